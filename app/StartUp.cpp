@@ -1,0 +1,26 @@
+#include "app/StartUp.h"
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1.h"
+#include "app/Window1.h"
+
+namespace {
+std::unique_ptr<App> g_app;
+}
+
+void StartUp() {
+  FileTypes::_Initialize();
+  g_app = std::make_unique<App>();
+  g_app->SetMenuBar(&MenuBar1::Instance());
+  // The default window; the start routine keeps no reference to it.
+  Window1::Instance();
+}
+
+void Finalize() {
+  FileTypes::_Finalize();
+  g_app.reset();
+  MenuBar1::Release();
+}

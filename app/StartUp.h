@@ -1,0 +1,8 @@
+#pragma once
+// The program's start routine and its finalisation.
+
+// Registers the file types, creates the application object with its menu bar
+// and opens the main window.
+void StartUp();
+// Releases the file types and the menu bar.
+void Finalize();

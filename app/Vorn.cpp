@@ -1,0 +1,9 @@
+#include "app/Vorn.h"
+
+#include "platform/Services.h"
+
+namespace VORN {
+
+void Say(const std::string& text) { platform::CurrentServices().Speak(kVoice, text); }
+
+}  // namespace VORN

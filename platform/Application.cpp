@@ -1,0 +1,91 @@
+#include "platform/Application.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QTimer>
+#include <cstdio>
+#include <typeinfo>
+
+#include "platform/Exceptions.h"
+#include "platform/Fonts.h"
+#include "platform/Services.h"
+#include "platform/Window.h"
+
+namespace platform {
+namespace {
+
+Application* g_app = nullptr;
+bool g_quitRequested = false;
+
+std::string KindOf(const std::exception& error) {
+  if (auto* rt = dynamic_cast<const RuntimeException*>(&error)) return rt->KindName();
+  return typeid(error).name();
+}
+
+}  // namespace
+
+Application::Application() { g_app = this; }
+
+Application::~Application() {
+  if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::Instance() { return g_app; }
+
+std::string Application::ExecutableFile() {
+  return QCoreApplication::applicationFilePath().toStdString();
+}
+
+std::string Application::ExecutableFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void Application::Quit(int exitCode) {
+  g_quitRequested = true;
+  QMetaObject::invokeMethod(
+      qApp,
+      [exitCode] {
+        // Closing the windows first lets each one run its Close event.
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* win = qobject_cast<Window*>(w); win && !win->IsClosed()) win->close();
+        QCoreApplication::exit(exitCode);
+      },
+      Qt::QueuedConnection);
+}
+
+bool Application::QuitRequested() { return g_quitRequested; }
+
+bool Application::Event_UnhandledException(const std::exception&) { return false; }
+
+void Application::ReportUnhandled(const std::exception& error) {
+  if (g_app && g_app->Event_UnhandledException(error)) return;
+  const std::string text = "An exception of class " + KindOf(error) +
+                           " was not handled. The application must shut down.\n" + error.what();
+  std::fprintf(stderr, "%s\n", text.c_str());
+  CurrentServices().MessageBox(text);
+  Quit(1);
+}
+
+EventLoop::EventLoop(int& argc, char** argv) : QApplication(argc, argv) {
+  // The bundle's own fonts answer to their file names: Fonts/Digital.ttf is
+  // the font "Digital".
+  const QDir fonts(applicationDirPath() + QStringLiteral("/../Resources/Fonts"));
+  for (const QFileInfo& file : fonts.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+    RegisterFontFile(file.absoluteFilePath(), file.completeBaseName().toStdString());
+}
+
+bool EventLoop::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    Application::ReportUnhandled(error);
+  } catch (...) {
+    Application::ReportUnhandled(std::runtime_error("unknown error"));
+  }
+  return false;
+}
+
+int EventLoop::Run() { return exec(); }
+
+}  // namespace platform

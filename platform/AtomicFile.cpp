@@ -1,0 +1,138 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+// Leaves room for the prefix and suffix of the temporary name within the
+// 255-byte limit of a file name.
+constexpr size_t kMaxNameInTempName = 200;
+
+// Replacing a symbolic link replaces the file it points to; a dangling link
+// is replaced itself.
+fs::path ResolvedTarget(const fs::path& target) {
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    fs::path real = fs::canonical(target, ec);
+    if (!ec) return real;
+  }
+  return target;
+}
+
+// Makes the directory entry of the rename durable; failures are harmless.
+void SyncFolder(const fs::path& folder) {
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  ::fsync(dirFd);
+  ::close(dirFd);
+}
+
+}  // namespace
+
+std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& target, int* errorCode) {
+  auto fail = [errorCode](int code) -> std::unique_ptr<AtomicFile> {
+    if (errorCode) *errorCode = code;
+    return nullptr;
+  };
+  if (errorCode) *errorCode = 0;
+  const fs::path real = ResolvedTarget(target);
+  const std::string name = real.filename().string();
+  if (name.empty() || name == "." || name == "..") return fail(EINVAL);
+
+  struct stat existing {};
+  const bool exists = ::stat(real.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return fail(EISDIR);
+
+  static std::atomic<unsigned> counter{0};
+  const fs::path folder = real.parent_path();
+  const std::string stem = "." + name.substr(0, kMaxNameInTempName) + ".tmp-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path temp = folder / (stem + std::to_string(counter.fetch_add(1)));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return fail(errno);
+    }
+    // A replaced file keeps its permissions.
+    if (exists) ::fchmod(fd, existing.st_mode & 07777);
+    return std::unique_ptr<AtomicFile>(new AtomicFile(real, temp, fd));
+  }
+  return fail(EEXIST);
+}
+
+AtomicFile::AtomicFile(fs::path target, fs::path temp, int fd)
+    : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {
+  buffer_.reserve(kBufferSize);
+}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+
+bool AtomicFile::Write(const void* data, size_t size) {
+  if (finished_ || error_ != 0) return false;
+  buffer_.append(static_cast<const char*>(data), size);
+  size_ += static_cast<int64_t>(size);
+  if (buffer_.size() >= kBufferSize) return FlushBuffer();
+  return true;
+}
+
+bool AtomicFile::FlushBuffer() {
+  size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error_ = errno;
+      buffer_.clear();
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  buffer_.clear();
+  return true;
+}
+
+void AtomicFile::CloseFd() {
+  if (fd_ < 0) return;
+  if (::close(fd_) != 0 && error_ == 0) error_ = errno;
+  fd_ = -1;
+}
+
+bool AtomicFile::Commit() {
+  if (finished_) return committed_;
+  finished_ = true;
+  if (error_ == 0) FlushBuffer();
+  if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
+  CloseFd();
+  if (error_ == 0 && std::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errno;
+  if (error_ != 0) {
+    ::unlink(temp_.c_str());
+    return false;
+  }
+  SyncFolder(target_.parent_path());
+  committed_ = true;
+  return true;
+}
+
+void AtomicFile::Discard() {
+  if (finished_) return;
+  finished_ = true;
+  CloseFd();
+  ::unlink(temp_.c_str());
+}
+
+}  // namespace platform

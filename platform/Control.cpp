@@ -1,0 +1,70 @@
+#include "platform/Control.h"
+
+#include "platform/PropertyStream.h"
+
+namespace platform {
+
+bool Control::SetProperty(const std::string& name, const PropertyValue& value) {
+  if (name == "Name") {
+    name_ = value.AsString();
+  } else if (name == "Index") {
+    index_ = value.AsInt();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+RectControl::RectControl(QWidget* parent) : QWidget(parent) {}
+
+void RectControl::SetWidth(int v) {
+  resize(v < 0 ? 0 : v, height());
+  SizeChanged();
+}
+
+void RectControl::SetHeight(int v) {
+  resize(width(), v < 0 ? 0 : v);
+  SizeChanged();
+}
+
+bool RectControl::SetProperty(const std::string& name, const PropertyValue& value) {
+  if (Control::SetProperty(name, value)) return true;
+  if (name == "Left") {
+    SetLeft(value.AsInt());
+  } else if (name == "Top") {
+    SetTop(value.AsInt());
+  } else if (name == "Width") {
+    SetWidth(value.AsInt());
+  } else if (name == "Height") {
+    SetHeight(value.AsInt());
+  } else if (name == "Visible") {
+    SetVisible(value.AsBool());
+  } else if (name == "Enabled") {
+    SetEnabled(value.AsBool());
+  } else if (name == "HelpTag") {
+    setToolTip(QString::fromStdString(value.AsString()));
+  } else if (name == "InitialParent") {
+    initialParent_ = value.AsString();
+  } else if (name == "LockLeft") {
+    lockLeft_ = value.AsBool();
+  } else if (name == "LockTop") {
+    lockTop_ = value.AsBool();
+  } else if (name == "LockRight") {
+    lockRight_ = value.AsBool();
+  } else if (name == "LockBottom") {
+    lockBottom_ = value.AsBool();
+  } else if (name == "TabIndex") {
+    tabIndex_ = value.AsInt();
+  } else if (name == "TabPanelIndex") {
+    tabPanelIndex_ = value.AsInt();
+  } else if (name == "TabStop") {
+    tabStop_ = value.AsBool();
+  } else if (name == "AutoDeactivate") {
+    autoDeactivate_ = value.AsBool();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

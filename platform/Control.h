@@ -1,0 +1,86 @@
+#pragma once
+// The base of everything a window creates from a property stream: a name, an
+// index in a control array, and the window that holds it. RectControl adds the
+// widget side shared by every visible control: position and size in the
+// window's content coordinates, visibility, enabling and the stored design
+// settings (locks, tab order, help tag, design-time parent).
+
+#include <QWidget>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "platform/PropertyTarget.h"
+
+namespace platform {
+
+class Window;
+
+class Control : public PropertyTarget {
+ public:
+  // The index of a control that is in no control array.
+  static constexpr int32_t kNoIndex = std::numeric_limits<int32_t>::min();
+
+  ~Control() override = default;
+
+  const std::string& Name() const { return name_; }
+  int32_t Index() const { return index_; }
+  bool InArray() const { return index_ != kNoIndex; }
+  // The class library class of the control ("RoundRectangle", "Timer" ...).
+  virtual std::string_view ClassName() const = 0;
+  // Raised once after the window has created all its controls.
+  virtual void RaiseOpen() {}
+
+  bool SetProperty(const std::string& name, const PropertyValue& value) override;
+
+ protected:
+  std::string name_;
+  int32_t index_ = kNoIndex;
+};
+
+class RectControl : public QWidget, public Control {
+  Q_OBJECT
+ public:
+  explicit RectControl(QWidget* parent);
+
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  void SetLeft(int v) { move(v, y()); }
+  void SetTop(int v) { move(x(), v); }
+  void SetWidth(int v);
+  void SetHeight(int v);
+
+  // The control's own visibility flag, whether or not its window is shown.
+  bool Visible() const { return !isHidden(); }
+  void SetVisible(bool v) { setVisible(v); }
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool v) { setEnabled(v); }
+
+  // Redraw later (Refresh, Invalidate).
+  void Refresh() { update(); }
+  void Invalidate() { update(); }
+
+  const std::string& InitialParent() const { return initialParent_; }
+  bool LockLeft() const { return lockLeft_; }
+  bool LockTop() const { return lockTop_; }
+  bool LockRight() const { return lockRight_; }
+  bool LockBottom() const { return lockBottom_; }
+  int32_t TabIndex() const { return tabIndex_; }
+
+  bool SetProperty(const std::string& name, const PropertyValue& value) override;
+
+ protected:
+  // A resize hook for controls that keep a buffer of their own size.
+  virtual void SizeChanged() {}
+
+ private:
+  std::string initialParent_;
+  bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
+  bool autoDeactivate_ = true, tabStop_ = false;
+  int32_t tabIndex_ = 0, tabPanelIndex_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/Label.h"
+
+#include <QPainter>
+
+#include "platform/Fonts.h"
+#include "platform/PropertyStream.h"
+#include "platform/ShapePainting.h"
+
+namespace platform {
+
+Label::Label(QWidget* parent) : RectControl(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Label::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  update();
+}
+
+void Label::SetTextColor(Color c) {
+  textColor_ = c;
+  update();
+}
+
+void Label::SetTextAlign(int32_t a) {
+  align_ = a;
+  update();
+}
+
+void Label::SetTextFont(const std::string& font) {
+  font_ = font;
+  update();
+}
+
+void Label::SetTextSize(double size) {
+  textSize_ = size;
+  update();
+}
+
+bool Label::SetProperty(const std::string& name, const PropertyValue& value) {
+  if (RectControl::SetProperty(name, value)) return true;
+  if (name == "Text") {
+    SetText(value.AsString());
+  } else if (name == "TextAlign") {
+    SetTextAlign(value.AsInt());
+  } else if (name == "TextColor") {
+    SetTextColor(value.AsColor());
+  } else if (name == "Multiline") {
+    multiline_ = value.AsBool();
+  } else if (name == "Selectable") {
+    selectable_ = value.AsBool();
+  } else if (name == "Transparent") {
+    transparent_ = value.AsBool();
+  } else if (name == "TextFont") {
+    SetTextFont(value.AsString());
+  } else if (name == "Bold") {
+    bold_ = value.AsBool();
+  } else if (name == "Italic") {
+    italic_ = value.AsBool();
+  } else if (name == "Underline") {
+    underline_ = value.AsBool();
+  } else if (name == "DataSource") {
+    dataSource_ = value.AsString();
+  } else if (name == "DataField") {
+    dataField_ = value.AsString();
+  } else {
+    return false;
+  }
+  update();
+  return true;
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  // The panel is one composited surface: a label draws only its text, over
+  // whatever lies beneath it (a lamp's fill, the backdrop).
+  QPainter p(this);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(FontFor(font_, textSize_, bold_, italic_, underline_));
+  p.setPen(ToQColor(textColor_));
+  QString text = QString::fromStdString(text_);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  int flags = Qt::AlignTop;
+  flags |= align_ == 1 ? Qt::AlignHCenter : align_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  if (multiline_) flags |= Qt::TextWordWrap;
+  p.drawText(rect(), flags, text);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// A static text: read-outs and the captions that lie over keys and lamps.
+// Labels never take the mouse, so a click on a caption reaches the key under
+// it. A CR in the text is a line break.
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+
+namespace platform {
+
+class Label : public RectControl {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent);
+  std::string_view ClassName() const override { return "Label"; }
+
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color c);
+  // 0 left, 1 centred, 2 right.
+  int32_t TextAlign() const { return align_; }
+  void SetTextAlign(int32_t a);
+  bool Multiline() const { return multiline_; }
+  bool Transparent() const { return transparent_; }
+  const std::string& TextFont() const { return font_; }
+  void SetTextFont(const std::string& font);
+  // Pixel size; 0 is the default size.
+  double TextSize() const { return textSize_; }
+  void SetTextSize(double size);
+  int32_t TextUnit() const { return textUnit_; }
+  void SetTextUnit(int32_t unit) { textUnit_ = unit; }
+  bool Bold() const { return bold_; }
+  bool Italic() const { return italic_; }
+  bool Underline() const { return underline_; }
+
+  bool SetProperty(const std::string& name, const PropertyValue& value) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::string text_;
+  Color textColor_;
+  int32_t align_ = 0;
+  bool multiline_ = false, selectable_ = false, transparent_ = false;
+  std::string font_ = "System";
+  double textSize_ = 0;
+  int32_t textUnit_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  std::string dataSource_, dataField_;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/Oval.h"
+
+#include <QPainter>
+
+#include "platform/ShapePainting.h"
+
+namespace platform {
+
+Oval::Oval(QWidget* parent) : KeyShape<Oval>(parent) {}
+
+void Oval::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawEllipse(PrepareShapePainter(p, rect(), FillColor(), BorderColor(), BorderWidth()));
+}
+
+}  // namespace platform

@@ -1,0 +1,297 @@
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWindowStateChangeEvent>
+
+#include "platform/Application.h"
+#include "platform/MenuItem.h"
+#include "platform/PropertyStream.h"
+#include "platform/ShapePainting.h"
+#include "platform/Timer.h"
+
+namespace platform {
+namespace {
+
+// The content area: paints the window's background colour and backdrop
+// picture behind the controls.
+class ContentArea : public QWidget {
+ public:
+  explicit ContentArea(Window* owner) : QWidget(owner), owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (owner_->HasBackColor()) p.fillRect(rect(), ToQColor(owner_->BackColor()));
+    if (!owner_->Backdrop().isNull()) p.drawImage(0, 0, owner_->Backdrop());
+  }
+
+ private:
+  Window* owner_;
+};
+
+}  // namespace
+
+Window::Window() : content_(new ContentArea(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setCentralWidget(content_);
+  // No title text and no application name appended to it.
+  setWindowTitle(QStringLiteral(" "));
+}
+
+Window::~Window() = default;
+
+void Window::Build() {
+  if (built_) return;
+  built_ = true;
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+  for (Control* c : controls_) {
+    if (closed_) return;
+    c->RaiseOpen();
+  }
+  if (closed_) return;
+  Event_Open();
+  if (!closed_ && visible_) show();
+}
+
+int Window::ChromeHeight() const {
+  QWidget* bar = menuWidget();
+  return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
+int Window::Width() const { return content_->width(); }
+int Window::Height() const { return content_->height(); }
+void Window::SetWidth(int w) { SetContentSize(w, Height()); }
+void Window::SetHeight(int h) { SetContentSize(Width(), h); }
+
+void Window::SetContentSize(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  content_->resize(w, h);
+  resize(w, h + ChromeHeight());
+  if (!resizeable_) setFixedSize(w, h + ChromeHeight());
+}
+
+void Window::ApplySizeLimits() {
+  const int chrome = ChromeHeight();
+  setMinimumSize(minW_, minH_ + chrome);
+  setMaximumSize(maxW_, maxH_ >= QWIDGETSIZE_MAX - chrome ? QWIDGETSIZE_MAX : maxH_ + chrome);
+}
+
+int Window::Left() const { return Bounds().left(); }
+int Window::Top() const { return Bounds().top(); }
+
+QRect Window::Bounds() const {
+  return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());
+}
+
+void Window::SetBounds(const QRect& contentRect) {
+  const int chrome = ChromeHeight();
+  setGeometry(contentRect.x(), contentRect.y() - chrome, contentRect.width(),
+              contentRect.height() + chrome);
+  content_->resize(contentRect.size());
+}
+
+void Window::SetTitle(const std::string& title) {
+  title_ = title;
+  // An empty Qt title would show the application's name; keep it blank.
+  setWindowTitle(title.empty() ? QStringLiteral(" ") : QString::fromStdString(title));
+}
+
+void Window::SetVisible(bool v) {
+  visible_ = v;
+  if (!built_) return;
+  if (v)
+    show();
+  else
+    hide();
+}
+
+void Window::Show() {
+  visible_ = true;
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Window::Hide() { SetVisible(false); }
+
+void Window::Close() { close(); }
+
+void Window::Minimize() { showMinimized(); }
+
+void Window::Restore() { showNormal(); }
+
+bool Window::Minimized() const { return isMinimized(); }
+
+void Window::UpdateNow() { repaint(); }
+
+void Window::Refresh() { update(); }
+
+void Window::SetBackdrop(const QImage& picture) {
+  backdrop_ = picture;
+  content_->update();
+}
+
+void Window::SetMenuBar(MenuBar* bar) {
+  menuBar_ = bar;
+  if (!bar) {
+    setMenuWidget(nullptr);
+    return;
+  }
+  setMenuBar(Realize(*bar, this, [this](MenuItem& item) {
+    if (item.kind() == MenuItem::Kind::Quit) {
+      Application::Quit(0);
+      return;
+    }
+    // The front window's handler first, then this window's.
+    if (auto* front = qobject_cast<Window*>(QApplication::activeWindow());
+        front && front != this && front->RunMenuHandler(item.Name))
+      return;
+    RunMenuHandler(item.Name);
+  }));
+}
+
+void Window::SetOpacity(double value) {
+  if (!(value >= 0.0)) value = 0.0;  // also catches NaN
+  setWindowOpacity(std::min(value, 1.0));
+}
+
+double Window::Opacity() const { return windowOpacity(); }
+
+bool Window::SetProperty(const std::string& name, const PropertyValue& value) {
+  if (name == "Width") {
+    SetWidth(value.AsInt());
+  } else if (name == "Height") {
+    SetHeight(value.AsInt());
+  } else if (name == "MinWidth") {
+    minW_ = std::max(0, value.AsInt());
+    ApplySizeLimits();
+  } else if (name == "MinHeight") {
+    minH_ = std::max(0, value.AsInt());
+    ApplySizeLimits();
+  } else if (name == "MaxWidth") {
+    maxW_ = std::clamp(value.AsInt(), 0, QWIDGETSIZE_MAX);
+    ApplySizeLimits();
+  } else if (name == "MaxHeight") {
+    maxH_ = std::clamp(value.AsInt(), 0, QWIDGETSIZE_MAX);
+    ApplySizeLimits();
+  } else if (name == "Title") {
+    SetTitle(value.AsString());
+  } else if (name == "Visible") {
+    visible_ = value.AsBool();
+  } else if (name == "HasBackColor") {
+    hasBackColor_ = value.AsBool();
+    content_->update();
+  } else if (name == "BackColor") {
+    backColor_ = value.AsColor();
+    content_->update();
+  } else if (name == "CloseButton") {
+    setWindowFlag(Qt::WindowCloseButtonHint, value.AsBool());
+  } else if (name == "MaximizeButton") {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, value.AsBool());
+  } else if (name == "MinimizeButton") {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, value.AsBool());
+  } else if (name == "Resizeable") {
+    resizeable_ = value.AsBool();
+    if (!resizeable_) setFixedSize(size());
+  } else if (name == "MenuBarVisible") {
+    if (QWidget* bar = menuWidget()) bar->setVisible(value.AsBool());
+  } else if (name == "FullScreen") {
+    if (value.AsBool()) setWindowState(windowState() | Qt::WindowFullScreen);
+  } else if (name == "Placement" || name == "Frame" || name == "Composite" ||
+             name == "LiveResize" || name == "MacProcID") {
+    // Placement and frame kind are the window manager's; Qt windows are
+    // always composited and redraw live.
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Window::ApplyStream(std::string_view stream) {
+  // Window flags set by the stream need the window to be set up again.
+  SetProperties(*this, stream);
+  if (!resizeable_) setFixedSize(size());
+}
+
+void Window::Register(Control& control, std::string_view name, int32_t index) {
+  // The name and index are set before registration; the control's stream
+  // carries the same values again.
+  control.SetProperty("Name", PropertyValue::Str(std::string(name)));
+  control.SetProperty("Index", PropertyValue::Int(index));
+  controls_.push_back(&control);
+  byName_[{std::string(name), index}] = &control;
+}
+
+void Window::ApplyControlStream(Control& control, std::string_view stream) {
+  SetProperties(control, stream);
+}
+
+Timer& Window::CreateTimer(std::string_view name, std::string_view stream) {
+  auto* timer = new Timer(this);
+  Register(*timer, name, Control::kNoIndex);
+  ApplyControlStream(*timer, stream);
+  return *timer;
+}
+
+Control* Window::ControlByName(std::string_view name) const {
+  auto it = byName_.find(std::pair<std::string, int32_t>(std::string(name), Control::kNoIndex));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+Control* Window::ControlByNameIndex(std::string_view name, int32_t index) const {
+  auto it = byName_.find(std::pair<std::string, int32_t>(std::string(name), index));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+void Window::RecordConnection(const Control& control, std::string_view event) {
+  connections_.push_back({control.Name(), control.Index(), std::string(event)});
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const std::string& itemName) const {
+  return menuHandlers_.count(itemName) > 0;
+}
+
+bool Window::RunMenuHandler(const std::string& itemName) {
+  auto it = menuHandlers_.find(itemName);
+  if (it == menuHandlers_.end() || !it->second) return false;
+  // Copy: the handler may close this window.
+  auto handler = it->second;
+  return handler();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  closed_ = true;
+  Event_Close();
+  event->accept();
+}
+
+void Window::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && built_ && !closed_) {
+    Event_Activate();
+  } else if (event->type() == QEvent::WindowStateChange && built_ && !closed_) {
+    const bool minimized = isMinimized();
+    if (minimized && !wasMinimized_)
+      Event_Minimize();
+    else if (!minimized && wasMinimized_)
+      Event_Restore();
+    wasMinimized_ = minimized;
+  }
+  QMainWindow::changeEvent(event);
+}
+
+}  // namespace platform

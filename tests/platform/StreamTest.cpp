@@ -1,0 +1,363 @@
+// Binary and text streams: the exact bytes they write, how they read short
+// or garbled files, and that replacing a file never leaves a broken one.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/BinaryStream.h"
+#include "platform/TextStream.h"
+
+using platform::BinaryStream;
+using platform::FolderItem;
+using platform::TextInputStream;
+using platform::TextOutputStream;
+
+namespace {
+
+class StreamTest : public ::testing::Test {
+ protected:
+  FolderItem File(const std::string& name) const { return Folder().Child(name); }
+  FolderItem Folder() const { return FolderItem::FromQtPath(dir_.path()); }
+
+  static std::string Contents(const FolderItem& file) {
+    std::ifstream in(file.Path(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Put(const FolderItem& file, const std::string& bytes) {
+    std::ofstream(file.Path(), std::ios::binary) << bytes;
+  }
+  // Upper-case hex of the bytes, one blank between bytes.
+  static std::string Hex(const std::string& bytes) {
+    std::string out;
+    char digits[4];
+    for (const unsigned char b : bytes) {
+      std::snprintf(digits, sizeof digits, out.empty() ? "%02X" : " %02X", b);
+      out += digits;
+    }
+    return out;
+  }
+  std::string WrittenBytes(bool littleEndian, const std::function<void(BinaryStream&)>& write) const {
+    const FolderItem file = File("values.bin");
+    auto out = BinaryStream::Create(file);
+    EXPECT_TRUE(out);
+    out->SetLittleEndian(littleEndian);
+    write(*out);
+    EXPECT_TRUE(out->Close());
+    return Contents(file);
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(StreamTest, BinaryValuesHaveTheirExactBytesInBothOrders) {
+  struct Case {
+    const char* what;
+    std::function<void(BinaryStream&)> write;
+    std::string bigEndian;
+    std::string littleEndian;
+  };
+  const std::vector<Case> cases = {
+      {"Int32 5", [](BinaryStream& s) { s.WriteInt32(5); }, "00 00 00 05", "05 00 00 00"},
+      {"Int32 -2", [](BinaryStream& s) { s.WriteInt32(-2); }, "FF FF FF FE", "FE FF FF FF"},
+      {"Double 1.0", [](BinaryStream& s) { s.WriteDouble(1.0); }, "3F F0 00 00 00 00 00 00",
+       "00 00 00 00 00 00 F0 3F"},
+      {"Single -2.5", [](BinaryStream& s) { s.WriteSingle(-2.5f); }, "C0 20 00 00", "00 00 20 C0"},
+      {"Booleans", [](BinaryStream& s) { s.WriteBoolean(true), s.WriteBoolean(false); }, "01 00", "01 00"},
+      {"PString", [](BinaryStream& s) { s.WritePString("&h0000FF"); }, "08 26 68 30 30 30 30 46 46",
+       "08 26 68 30 30 30 30 46 46"},
+      {"raw bytes", [](BinaryStream& s) { s.Write(std::string("\0\xFF", 2)); }, "00 FF", "00 FF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Hex(WrittenBytes(false, c.write)), c.bigEndian);
+    EXPECT_EQ(Hex(WrittenBytes(true, c.write)), c.littleEndian);
+  }
+}
+
+TEST_F(StreamTest, BinaryValuesReadBackAsWritten) {
+  const std::string longText(300, 'x');
+  for (const bool little : {false, true}) {
+    SCOPED_TRACE(little ? "little-endian" : "big-endian");
+    const FolderItem file = File("round.bin");
+    auto out = BinaryStream::Create(file);
+    ASSERT_TRUE(out);
+    out->SetLittleEndian(little);
+    out->WriteInt32(INT32_MIN);
+    out->WriteDouble(3725.25);
+    out->WriteSingle(0.1f);
+    out->WriteBoolean(true);
+    out->WriteUInt8(200);
+    out->WritePString(longText);
+    out->WritePString("");
+    out->Write("tail");
+    EXPECT_EQ(out->Length(), 4 + 8 + 4 + 1 + 1 + 256 + 1 + 4);
+    ASSERT_TRUE(out->Close());
+
+    auto in = BinaryStream::Open(file);
+    ASSERT_TRUE(in);
+    in->SetLittleEndian(little);
+    EXPECT_EQ(in->Length(), 279);
+    EXPECT_EQ(in->ReadInt32(), INT32_MIN);
+    EXPECT_EQ(in->ReadDouble(), 3725.25);
+    EXPECT_EQ(in->ReadSingle(), 0.1f);
+    EXPECT_EQ(in->ReadBoolean(), true);
+    EXPECT_EQ(in->ReadUInt8(), 200);
+    EXPECT_EQ(in->ReadPString(), longText.substr(0, 255));  // cut to what one length byte can say
+    EXPECT_EQ(in->ReadPString(), "");
+    EXPECT_FALSE(in->Eof());
+    EXPECT_EQ(in->Read(4), "tail");
+    EXPECT_TRUE(in->Eof());
+    EXPECT_TRUE(in->Close());
+  }
+}
+
+TEST_F(StreamTest, AnyNonZeroByteReadsAsTrue) {
+  const FolderItem file = File("flags.bin");
+  Put(file, std::string("\x00\x01\x7F\xFF", 4));
+  auto in = BinaryStream::Open(file);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->ReadBoolean(), false);
+  EXPECT_EQ(in->ReadBoolean(), true);
+  EXPECT_EQ(in->ReadBoolean(), true);
+  EXPECT_EQ(in->ReadBoolean(), true);
+}
+
+TEST_F(StreamTest, EveryReadFailsCleanlyOnShortInput) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::function<bool(BinaryStream&)> readFails;
+  };
+  const std::vector<Case> cases = {
+      {"Int32 from 3 bytes", "\x01\x02\x03", [](BinaryStream& s) { return !s.ReadInt32(); }},
+      {"Double from 7 bytes", "1234567", [](BinaryStream& s) { return !s.ReadDouble(); }},
+      {"Single from 2 bytes", "12", [](BinaryStream& s) { return !s.ReadSingle(); }},
+      {"Boolean from nothing", "", [](BinaryStream& s) { return !s.ReadBoolean(); }},
+      {"UInt8 from nothing", "", [](BinaryStream& s) { return !s.ReadUInt8(); }},
+      {"PString longer than the file", "\x05" "ab", [](BinaryStream& s) { return !s.ReadPString(); }},
+      {"negative byte count", "abcd", [](BinaryStream& s) { return !s.Read(-1); }},
+      {"huge byte count", "abcd", [](BinaryStream& s) { return !s.Read(int64_t{1} << 40); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FolderItem file = File("short.bin");
+    Put(file, c.bytes);
+    auto in = BinaryStream::Open(file);
+    ASSERT_TRUE(in);
+    EXPECT_TRUE(c.readFails(*in));
+    EXPECT_TRUE(in->Eof());
+    EXPECT_EQ(in->Position(), in->Length());
+    EXPECT_FALSE(in->ReadInt32());  // and stays at the end
+  }
+}
+
+TEST_F(StreamTest, ReaderKeepsWhatWasReadBeforeTheFileEnds) {
+  // A settings-like file cut after its second field.
+  const FolderItem file = File("cut.bin");
+  Put(file, std::string("\x01\x00\x08&h00", 6));
+  bool scanA = false, scanB = true;
+  std::string colour = "default";
+  auto in = BinaryStream::Open(file);
+  ASSERT_TRUE(in);
+  if (auto v = in->ReadBoolean()) scanA = *v;
+  if (auto v = in->ReadBoolean()) scanB = *v;
+  if (auto v = in->ReadPString()) colour = *v;
+  EXPECT_TRUE(scanA);
+  EXPECT_FALSE(scanB);
+  EXPECT_EQ(colour, "default");
+  EXPECT_TRUE(in->Eof());
+}
+
+TEST_F(StreamTest, CountedRecordLoopEndsOnGarbage) {
+  // Records of a 32-bit count and that many bytes, read until the end: garbage
+  // counts (negative, larger than the file) must end the loop, not hang it.
+  const std::vector<std::string> garbage = {
+      std::string("\x00\x00\x00\x02" "ab" "\xFF\xFF\xFF\xFF" "zz", 10),
+      std::string("\x7F\xFF\xFF\xFF" "x", 5),
+      std::string("\x00\x00", 2),
+      std::string(4096, '\xA5'),
+  };
+  for (const std::string& bytes : garbage) {
+    const FolderItem file = File("list.bin");
+    Put(file, bytes);
+    auto in = BinaryStream::Open(file);
+    ASSERT_TRUE(in);
+    int records = 0;
+    while (!in->Eof() && records < 100) {
+      const auto n = in->ReadInt32();
+      if (n && in->Read(*n)) ++records;
+    }
+    EXPECT_TRUE(in->Eof());
+    EXPECT_LT(records, 100);
+  }
+}
+
+TEST_F(StreamTest, OpenReportsWhatCannotBeRead) {
+  int error = 0;
+  EXPECT_FALSE(BinaryStream::Open(File("missing.bin"), &error));
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_FALSE(BinaryStream::Open(Folder(), &error));
+  EXPECT_EQ(error, EISDIR);
+  EXPECT_FALSE(BinaryStream::Open(FolderItem(), &error));
+  EXPECT_FALSE(TextInputStream::Open(File("missing.txt"), &error));
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_FALSE(BinaryStream::Create(Folder().Child("no folder").Child("x.bin"), &error));
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_FALSE(TextOutputStream::Create(FolderItem(), &error));
+}
+
+TEST_F(StreamTest, CreateReplacesTheFileOnlyWhenClosed) {
+  const FolderItem file = File("Settings.bin");
+  Put(file, "old content");
+  {
+    auto out = BinaryStream::Create(file);
+    ASSERT_TRUE(out);
+    out->Write("new");
+    EXPECT_EQ(Contents(file), "old content");  // nothing changes before Close
+  }  // dropped without Close
+  EXPECT_EQ(Contents(file), "old content");
+
+  auto out = BinaryStream::Create(file);
+  ASSERT_TRUE(out);
+  out->Write("new");
+  EXPECT_TRUE(out->Close());
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(Contents(file), "new");
+  EXPECT_EQ(Folder().Count(), 1);  // no temporary file is left behind
+}
+
+TEST_F(StreamTest, FailedWriteLeavesTheOldFileIntact) {
+  // A file-size limit makes writes fail the way a full disk does.
+  const FolderItem file = File("List.bin");
+  Put(file, "old records");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 100 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+  auto binary = BinaryStream::Create(file);
+  auto text = TextOutputStream::Create(file);
+  const std::string chunk(64 * 1024, 'x');
+  for (int i = 0; i < 4; ++i) {
+    if (binary) binary->Write(chunk);
+    if (text) text->WriteLine(chunk);
+  }
+  const bool binaryClosed = binary && binary->Close();
+  const bool textClosed = text && text->Close();
+
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, savedHandler);
+  ASSERT_TRUE(binary && text);
+  EXPECT_FALSE(binaryClosed);
+  EXPECT_EQ(binary->ErrorCode(), EFBIG);
+  EXPECT_FALSE(textClosed);
+  EXPECT_EQ(text->ErrorCode(), EFBIG);
+  EXPECT_EQ(Contents(file), "old records");
+  EXPECT_EQ(Folder().Count(), 1);
+}
+
+TEST_F(StreamTest, ReadOnlyFolderRefusesCreateAndKeepsTheFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  const FolderItem file = File("Mileage.bin");
+  Put(file, "12345678");
+  ASSERT_EQ(chmod(Folder().Path().c_str(), 0555), 0);
+  int error = 0;
+  EXPECT_FALSE(BinaryStream::Create(file, &error));
+  EXPECT_EQ(error, EACCES);
+  chmod(Folder().Path().c_str(), 0755);
+  EXPECT_EQ(Contents(file), "12345678");
+}
+
+TEST_F(StreamTest, ReadLineAcceptsEveryLineEnd) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\n\n", {"a", ""}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {std::string("t\tab\xFF\0z\n", 8), {std::string("t\tab\xFF\0z", 7)}},
+      {std::string(65535, 'x') + "\r\ny", {std::string(65535, 'x'), "y"}},  // CR LF across a read chunk
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 20));
+    const FolderItem file = File("lines.txt");
+    Put(file, c.bytes);
+    auto in = TextInputStream::Open(file);
+    ASSERT_TRUE(in);
+    std::vector<std::string> lines;
+    while (!in->Eof() && lines.size() < 10) lines.push_back(in->ReadLine());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(in->ReadLine(), "");  // empty at the end
+  }
+}
+
+TEST_F(StreamTest, OverlongLineIsCutAndTheNextLinesStayInStep) {
+  const FolderItem file = File("long.txt");
+  Put(file, "abcdefgh\r\nxy\nabcd\n");
+  auto in = TextInputStream::Open(file);
+  ASSERT_TRUE(in);
+  in->SetMaxLineLength(4);
+  EXPECT_EQ(in->ReadLine(), "abcd");
+  EXPECT_EQ(in->ReadLine(), "xy");
+  EXPECT_EQ(in->ReadLine(), "abcd");
+  EXPECT_TRUE(in->Eof());
+}
+
+TEST_F(StreamTest, TextWrittenLineByLineReadsBack) {
+  const FolderItem file = File("My List");
+  Put(file, "an older, longer playlist\n\n\n\n");
+  const std::vector<std::string> lines = {"Artist - Title", "", "/music/caf\xC3\xA9 \xFF.mp3", "file://localhost/a%20b"};
+  auto out = TextOutputStream::Create(file);
+  ASSERT_TRUE(out);
+  for (const std::string& line : lines) out->WriteLine(line);
+  ASSERT_TRUE(out->Close());
+  EXPECT_EQ(Contents(file), "Artist - Title\n\n/music/caf\xC3\xA9 \xFF.mp3\nfile://localhost/a%20b\n");
+
+  auto in = TextInputStream::Open(file);
+  ASSERT_TRUE(in);
+  std::vector<std::string> read;
+  while (!in->Eof()) read.push_back(in->ReadLine());
+  EXPECT_EQ(read, lines);
+
+  auto again = TextInputStream::Open(file);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->ReadLine(), "Artist - Title");
+  EXPECT_EQ(again->ReadAll(), Contents(file).substr(15));
+  EXPECT_TRUE(again->Eof());
+}
+
+TEST_F(StreamTest, DelimiterCanBeChosen) {
+  const FolderItem file = File("crlf.txt");
+  auto out = TextOutputStream::Create(file);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->Delimiter(), platform::EndOfLine());
+  out->SetDelimiter("\r\n");
+  out->WriteLine("a");
+  out->Write("b");
+  ASSERT_TRUE(out->Close());
+  EXPECT_EQ(Contents(file), "a\r\nb");
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
+namespace testing_support {
+
+void CloseAllWindows() {
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProcessEvents(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  } while (clock.elapsed() < milliseconds);
+}
+
+}  // namespace testing_support
