@@ -2,7 +2,14 @@
 
 #include "platform/Application.h"
 
+namespace {
+platform::FolderItem g_override;
+}
+
+void UseResourcesFolder(const platform::FolderItem& folder) { g_override = folder; }
+
 platform::FolderItem ResourcesFolder() {
+  if (!g_override.IsNone()) return g_override;
   const platform::FolderItem exe(platform::Application::ExecutableFile());
   const platform::FolderItem contents = exe.Parent().Parent();
   if (contents.IsNone()) return {};

@@ -6,12 +6,16 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/Window1.h"
+#include "platform/Fonts.h"
 
 namespace {
 std::unique_ptr<App> g_app;
 }
 
 void StartUp() {
+  // The panel's seven-segment face is drawn narrower than it was designed,
+  // so that read-outs such as the odometer's 19 characters fit their labels.
+  platform::SetFontStretch("Digital", kDigitalFontStretch);
   FileTypes::_Initialize();
   g_app = std::make_unique<App>();
   g_app->SetMenuBar(&MenuBar1::Instance());

@@ -8,6 +8,11 @@
 #include "app/layout/MainWindowLayout.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
+#include "platform/Listbox.h"
+#include "platform/MoviePlayer.h"
+#include "platform/PushButton.h"
+#include "platform/Slider.h"
+#include "platform/TextField.h"
 #include "platform/LayoutRow.h"
 #include "platform/MenuItem.h"
 #include "platform/Oval.h"
@@ -79,97 +84,26 @@ void Window1::CreateFromRow(const platform::ControlRow& row) {
     case ControlClass::Timer:
       control = &CreateTimer(row.name, stream);
       break;
+    case ControlClass::Listbox:
+      control = &CreateControl<platform::Listbox>(row.name, row.index, stream, row.textSize, true);
+      break;
+    case ControlClass::MoviePlayer:
+      control = &CreateControl<platform::MoviePlayer>(row.name, row.index, stream);
+      break;
+    case ControlClass::Slider:
+      control = &CreateControl<platform::Slider>(row.name, row.index, stream);
+      break;
+    case ControlClass::PushButton:
+      control = &CreateControl<platform::PushButton>(row.name, row.index, stream, row.textSize, true);
+      break;
+    case ControlClass::TextField:
+      control = &CreateControl<platform::TextField>(row.name, row.index, stream, row.textSize, true);
+      break;
     default:
       throw std::logic_error("the main window has no control of class " +
                              std::string(platform::ClassName(row.cls)));
   }
   ConnectEvents(*control);
-}
-
-namespace {
-
-// A handler bound to the window without keeping it alive: once the window is
-// gone, the event does nothing.
-template <class Ret, class Ctl, class... Args>
-std::function<Ret(Ctl&, Args...)> Bound(Window1* window, Ret (Window1::*method)(Ctl&, Args...)) {
-  QPointer<Window1> guard(window);
-  return [guard, method](Ctl& control, Args... args) -> Ret {
-    if (!guard) return Ret();
-    return ((*guard).*method)(control, args...);
-  };
-}
-
-}  // namespace
-
-void Window1::ConnectEvents(platform::Control& control) {
-  using Connector = void (*)(Window1&, platform::Control&);
-  static const std::map<std::string_view, Connector> connectors{
-      {"ConvertBtn",
-       [](Window1& w, platform::Control& c) {
-         auto& key = static_cast<platform::Oval&>(c);
-         key.MouseUp = Bound(&w, &Window1::ConvertBtn_MouseUp);
-         w.RecordConnection(key, "MouseUp");
-         key.MouseDown = Bound(&w, &Window1::ConvertBtn_MouseDown);
-         w.RecordConnection(key, "MouseDown");
-       }},
-      {"Timer1",
-       [](Window1& w, platform::Control& c) {
-         auto& timer = static_cast<platform::Timer&>(c);
-         timer.Action = Bound(&w, &Window1::Timer1_Action);
-         w.RecordConnection(timer, "Action");
-       }},
-      {"ChangeTimer",
-       [](Window1& w, platform::Control& c) {
-         auto& timer = static_cast<platform::Timer&>(c);
-         timer.Action = Bound(&w, &Window1::ChangeTimer_Action);
-         w.RecordConnection(timer, "Action");
-       }},
-  };
-  if (control.InArray()) return;  // array members get no events
-  auto it = connectors.find(control.Name());
-  if (it != connectors.end()) it->second(*this, control);
-}
-
-// ---------------------------------------------------------------------------
-// Accessors
-
-platform::Oval* Window1::ConvertBtn() const { return Find<platform::Oval>("ConvertBtn"); }
-platform::Label* Window1::StaticText26() const { return Find<platform::Label>("StaticText26"); }
-platform::Timer* Window1::Timer1() const { return Find<platform::Timer>("Timer1"); }
-platform::Timer* Window1::ChangeTimer() const { return Find<platform::Timer>("ChangeTimer"); }
-
-// ---------------------------------------------------------------------------
-// Window events
-
-void Window1::Event_Open() {}
-void Window1::Event_Activate() {}
-void Window1::Event_Close() {}
-void Window1::Event_Minimize() {}
-void Window1::Event_Restore() {}
-
-// ---------------------------------------------------------------------------
-// Control event handlers
-
-bool Window1::ConvertBtn_MouseDown(platform::Oval& key, int32_t, int32_t) {
-  key.SetFillColor(platform::RGB(255, 255, 255));
-  UpdateNow();
-  return true;
-}
-
-void Window1::ConvertBtn_MouseUp(platform::Oval& key, int32_t, int32_t) {
-  key.SetFillColor(platform::RGB(128, 128, 128));
-  UpdateNow();
-}
-
-void Window1::Timer1_Action(platform::Timer&) {}
-
-void Window1::ChangeTimer_Action(platform::Timer&) {
-  if (!Randy) return;
-  // Red is drawn first, then green, then blue.
-  const int32_t red = Randy->InRange(125, 255);
-  const int32_t green = Randy->InRange(125, 255);
-  const int32_t blue = Randy->InRange(125, 255);
-  MasterColor = platform::RGB(red, green, blue);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,11 +2,10 @@
 // A file read or written as a sequence of binary values.
 //
 // Byte order: big-endian unless LittleEndian is switched on. Big-endian is
-// the default byte order of binary streams in the application class library
-// that the program's data files were designed with (they come from big-endian
-// Macs), so with this default the settings, odometer and open-list files keep
-// the very bytes the original layouts give: Int32 5 is 00 00 00 05, Double
-// 1.0 is 3F F0 00 00 00 00 00 00.
+// the default byte order of binary streams in the Mac class library whose
+// file layouts this one keeps, so data files written with the default have
+// the same bytes as under that library, whatever the processor: Int32 5 is
+// 00 00 00 05, Double 1.0 is 3F F0 00 00 00 00 00 00.
 //
 // Encodings: Boolean and UInt8 are one byte (True written as 01, False as 00;
 // any byte other than 00 reads as True). Int32 is two's complement, Single

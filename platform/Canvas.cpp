@@ -24,7 +24,9 @@ void Canvas::EnsureImage() {
     p.drawImage(0, 0, image_);
   }
   image_ = std::move(next);
-  graphics_ = std::make_unique<Graphics>(&image_);
+  // The drawing context follows the image through resizes, keeping its pen
+  // and font settings.
+  if (!graphics_) graphics_ = std::make_unique<Graphics>(&image_);
 }
 
 Graphics& Canvas::GetGraphics() {

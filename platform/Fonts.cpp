@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFontDatabase>
 #include <map>
 
@@ -12,7 +13,16 @@ std::map<std::string, QString>& Aliases() {
   return aliases;
 }
 
+std::map<std::string, int>& Stretches() {
+  static std::map<std::string, int> stretches;
+  return stretches;
+}
+
 }  // namespace
+
+void SetFontStretch(const std::string& alias, int percent) {
+  Stretches()[alias] = std::clamp(percent, 1, 4000);
+}
 
 bool RegisterFontFile(const QString& path, const std::string& alias) {
   const int id = QFontDatabase::addApplicationFont(path);
@@ -29,7 +39,9 @@ QFont FontFor(const std::string& family, double pixelSize, bool bold, bool itali
     auto it = Aliases().find(family);
     font.setFamily(it != Aliases().end() ? it->second : QString::fromStdString(family));
   }
-  if (pixelSize > 0) font.setPixelSize(static_cast<int>(pixelSize + 0.5));
+  // Sizes that are not a sensible positive number keep the default size.
+  if (pixelSize > 0 && pixelSize < 4096) font.setPixelSize(static_cast<int>(pixelSize + 0.5));
+  if (auto it = Stretches().find(family); it != Stretches().end()) font.setStretch(it->second);
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);

@@ -14,6 +14,10 @@ namespace platform {
 // `alias`. Returns false when the file is missing or unreadable.
 bool RegisterFontFile(const QString& path, const std::string& alias);
 
+// Draws every text of the font `alias` at `percent` of its natural width
+// (100: as designed).
+void SetFontStretch(const std::string& alias, int percent);
+
 // The QFont for a design font name, pixel size and style.
 QFont FontFor(const std::string& family, double pixelSize, bool bold = false, bool italic = false,
               bool underline = false);

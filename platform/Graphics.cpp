@@ -51,6 +51,10 @@ class Raster {
     std::fill(Row(y) + x0, Row(y) + x1 + 1, c);
   }
 
+  void Dot(int64_t x, int64_t y, uint32_t c) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = c;
+  }
+
   // Fills the box of columns x0..x1 and rows y0..y1, all four included.
   void Box(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
     y0 = std::max<int64_t>(y0, 0);
@@ -105,15 +109,10 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
   const int64_t db = std::llabs(b1 - b0);
   const int64_t dir = b1 >= b0 ? 1 : -1;
 
-  // Steps i whose pen reaches the image along the major axis.
-  const int64_t first = std::max<int64_t>(0, 1 - penMajor - a0);
-  const int64_t last = std::min<int64_t>(da, extentMajor - 1 - a0);
-  if (first > last) return;
-
   auto stamp = [&](int64_t a, int64_t b) {
     const int64_t x = xMajor ? a : b, y = xMajor ? b : a;
     if (pw == 1 && ph == 1) {
-      r.Span(y, x, x, c);
+      r.Dot(x, y, c);
     } else {
       r.Box(x, y, x + pw - 1, y + ph - 1, c);
     }
@@ -122,6 +121,29 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
     stamp(a0, b0);
     return;
   }
+
+  // Steps i whose pen reaches the image along the major axis ...
+  int64_t first = std::max<int64_t>(0, 1 - penMajor - a0);
+  int64_t last = std::min<int64_t>(da, extentMajor - 1 - a0);
+  // ... and across it, where the offset from b0 must stay within [t, u].
+  const int64_t penMinor = xMajor ? ph : pw;
+  const int64_t extentMinor = xMajor ? r.Height() : r.Width();
+  const int64_t lo = 1 - penMinor, hi = extentMinor - 1;
+  const int64_t t = dir > 0 ? lo - b0 : b0 - hi;
+  const int64_t u = dir > 0 ? hi - b0 : b0 - lo;
+  if (db == 0) {
+    if (t > 0 || u < 0) return;
+  } else {
+    // offset(i) >= t  <=>  2 i db >= 2 da t - da
+    // offset(i) <= u  <=>  2 i db <= 2 da (u + 1) - da - 1
+    const Int128 twoDb = Int128(2) * db;
+    const Int128 from = -FloorDiv(-(Int128(2) * da * t - da), twoDb);
+    const Int128 to = FloorDiv(Int128(2) * da * (Int128(u) + 1) - da - 1, twoDb);
+    first = std::max<int64_t>(first, static_cast<int64_t>(std::clamp<Int128>(from, 0, da + 1)));
+    last = std::min<int64_t>(last, static_cast<int64_t>(std::clamp<Int128>(to, -1, da)));
+  }
+  if (first > last) return;
+
   // Minor offset at step i: floor((2 i db + da) / (2 da)), kept as quotient
   // and remainder and stepped by 2 db (never more than one carry per step).
   const int64_t den = 2 * da;
@@ -300,16 +322,16 @@ std::vector<Vertex> Vertices(std::span<const int32_t> points) {
   return v;
 }
 
-// A polygon edge met by the row centres from `top` to `bottom`. At row y the
-// edge crosses the row's centre line at xc; a pixel belongs to the inside
-// from this crossing on when its centre is at xc or right of it, that is from
-// column ceil(xc - 1/2). With M = -(that numerator), the column is
-// -floor(M / den); M moves by a constant per row, kept as quotient and
-// remainder.
+// A polygon edge met by the centre lines of rows `top` to `bottom`. At row y
+// it crosses the centre line at xc, and the pixels whose centres lie at xc or
+// right of it, from column ceil(xc - 1/2) on, are past the crossing. Written
+// as N / den with den = 2 dy, that column is -floor(M / den) for M = -N; M
+// falls by 2 dx from row to row, so it is kept as quotient and remainder.
 struct Edge {
   int64_t top, bottom;   // first and last row crossed
   int64_t q, rem, den;   // floor(M / den) and M mod den for the current row
   int64_t stepQ, stepR;  // what M's decrease by 2 dx does to them
+  int64_t dx;            // its sign tells which way the column moves
 
   int64_t Column() const { return -q; }
   void Advance() {
@@ -340,44 +362,77 @@ std::optional<Edge> MakeEdge(Vertex a, Vertex b, int64_t firstRow) {
   const Int128 sq = FloorDiv(Int128(2) * dx, e.den);
   e.stepQ = static_cast<int64_t>(sq);
   e.stepR = static_cast<int64_t>(Int128(2) * dx - sq * e.den);
+  e.dx = dx;
   return e;
 }
 
 void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
-  if (v.size() < 3 || r.Height() <= 0) return;
+  const int64_t width = r.Width(), height = r.Height();
+  if (v.size() < 3 || width <= 0 || height <= 0) return;
+  // An edge wholly left of column 0 crosses its rows before the first pixel:
+  // it only flips the inside/outside state of those rows, kept as running
+  // counts. An edge wholly right of the last column crosses after every pixel
+  // and is dropped. Far-reaching polygons cost little that way.
+  std::vector<int64_t> leftFlips(static_cast<size_t>(height) + 1, 0);
   std::vector<Edge> pending;
   for (size_t i = 0; i < v.size(); ++i) {
-    const auto e = MakeEdge(v[i], v[(i + 1) % v.size()], 0);
-    if (e && e->top < r.Height()) pending.push_back(*e);
+    const Vertex a = v[i], b = v[(i + 1) % v.size()];
+    if (std::min(a.x, b.x) >= width) continue;
+    const auto e = MakeEdge(a, b, 0);
+    if (!e || e->top >= height) continue;
+    if (std::max(a.x, b.x) < 0) {
+      ++leftFlips[e->top];
+      --leftFlips[std::min(e->bottom, height - 1) + 1];
+    } else {
+      pending.push_back(*e);
+    }
   }
-  if (pending.empty()) return;
   std::sort(pending.begin(), pending.end(),
             [](const Edge& a, const Edge& b) { return a.top > b.top; });  // next one last
   std::vector<Edge> active;
   std::vector<int64_t> cuts;
-  const int64_t lastRow = r.Height() - 1;
-  for (int64_t y = pending.back().top; y <= lastRow; ++y) {
+  int64_t flips = 0;
+  for (int64_t y = 0; y < height; ++y) {
+    flips += leftFlips[y];
     while (!pending.empty() && pending.back().top == y) {
       active.push_back(pending.back());
       pending.pop_back();
     }
-    if (active.empty()) {
-      if (pending.empty()) break;
-      y = pending.back().top - 1;
-      continue;
-    }
+    // A crossing at column 0 or left of it flips the state the row starts
+    // in; one at the width or right of it changes no pixel; the rest are
+    // sorted and pair up into spans.
+    bool startInside = flips % 2 != 0;
     cuts.clear();
-    for (const Edge& e : active) cuts.push_back(e.Column());
-    std::sort(cuts.begin(), cuts.end());
-    for (size_t i = 0; i + 1 < cuts.size(); i += 2) r.Span(y, cuts[i], cuts[i + 1] - 1, c);
-    // Move on to the next row; drop the edges that end here.
     size_t kept = 0;
     for (Edge& e : active) {
+      const int64_t k = e.Column();
+      if (k <= 0) {
+        startInside = !startInside;
+        // Moving no further right, it stays a flip for the rest of its rows.
+        if (e.dx <= 0 && e.bottom > y) {
+          ++leftFlips[y + 1];
+          --leftFlips[std::min(e.bottom, height - 1) + 1];
+          continue;
+        }
+      } else if (k < width) {
+        cuts.push_back(k);
+      } else if (e.dx >= 0) {
+        continue;  // moving no further left, it never matters again
+      }
       if (e.bottom == y) continue;
       e.Advance();
       active[kept++] = e;
     }
     active.resize(kept);
+    std::sort(cuts.begin(), cuts.end());
+    bool inside = startInside;
+    int64_t from = 0;
+    for (int64_t k : cuts) {
+      if (inside) r.Span(y, from, k - 1, c);
+      from = k;
+      inside = !inside;
+    }
+    if (inside) r.Span(y, from, width - 1, c);
   }
 }
 

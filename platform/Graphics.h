@@ -29,9 +29,10 @@
 //   element 0 is not used, then x1, y1, x2, y2 and so on (an odd element
 //   left over is ignored). DrawPolygon draws the lines from vertex to vertex
 //   and from the last back to the first, with the pen. FillPolygon covers the
-//   pixels whose centres lie inside the polygon by the even-odd rule, so the
-//   middle of a self-crossing star stays empty and a polygon with the corners
-//   of a rectangle covers exactly what FillRect covers.
+//   pixels whose centres lie inside the polygon by the even-odd rule (a
+//   centre exactly on an edge counts as lying right of it), so the middle of
+//   a self-crossing star stays empty and a polygon with the corners of a
+//   rectangle covers exactly what FillRect covers.
 // - DrawString(text, x, y) draws the text with its baseline starting at
 //   (x, y); CR, LF or CR LF start a new line one line spacing lower.
 // - ClearRect and Clear fill with ClearColor (white unless changed).

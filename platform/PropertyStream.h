@@ -48,12 +48,10 @@ char KindLetter(PropertyKind kind);
 // One value of a stream entry.
 class PropertyValue {
  public:
-  static PropertyValue Int(int32_t v) { return PropertyValue(Storage(std::in_place_index<0>, v)); }
-  static PropertyValue Bool(bool v) { return PropertyValue(Storage(std::in_place_index<1>, v)); }
-  static PropertyValue Col(Color v) { return PropertyValue(Storage(std::in_place_index<2>, v)); }
-  static PropertyValue Str(std::string v) {
-    return PropertyValue(Storage(std::in_place_index<3>, std::move(v)));
-  }
+  static PropertyValue Int(int32_t v) { return PropertyValue(std::in_place_index<0>, v); }
+  static PropertyValue Bool(bool v) { return PropertyValue(std::in_place_index<1>, v); }
+  static PropertyValue Col(Color v) { return PropertyValue(std::in_place_index<2>, v); }
+  static PropertyValue Str(std::string v) { return PropertyValue(std::in_place_index<3>, std::move(v)); }
 
   PropertyKind kind() const { return static_cast<PropertyKind>(value_.index()); }
 
@@ -68,7 +66,8 @@ class PropertyValue {
  private:
   // The alternatives are in the order of PropertyKind.
   using Storage = std::variant<int32_t, bool, Color, std::string>;
-  explicit PropertyValue(Storage v) : value_(std::move(v)) {}
+  template <size_t Kind, typename T>
+  PropertyValue(std::in_place_index_t<Kind> kind, T&& v) : value_(kind, std::forward<T>(v)) {}
   Storage value_;
 };
 

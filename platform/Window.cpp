@@ -69,8 +69,9 @@ void Window::SetWidth(int w) { SetContentSize(w, Height()); }
 void Window::SetHeight(int h) { SetContentSize(Width(), h); }
 
 void Window::SetContentSize(int w, int h) {
-  w = std::max(w, 0);
-  h = std::max(h, 0);
+  // The window's size limits hold for sizes set by code too.
+  w = std::clamp(w, minW_, std::max(minW_, maxW_));
+  h = std::clamp(h, minH_, std::max(minH_, maxH_));
   content_->resize(w, h);
   resize(w, h + ChromeHeight());
   if (!resizeable_) setFixedSize(w, h + ChromeHeight());
@@ -91,9 +92,10 @@ QRect Window::Bounds() const {
 
 void Window::SetBounds(const QRect& contentRect) {
   const int chrome = ChromeHeight();
-  setGeometry(contentRect.x(), contentRect.y() - chrome, contentRect.width(),
-              contentRect.height() + chrome);
-  content_->resize(contentRect.size());
+  const int w = std::clamp(contentRect.width(), minW_, std::max(minW_, maxW_));
+  const int h = std::clamp(contentRect.height(), minH_, std::max(minH_, maxH_));
+  setGeometry(contentRect.x(), contentRect.y() - chrome, w, h + chrome);
+  content_->resize(w, h);
 }
 
 void Window::SetTitle(const std::string& title) {

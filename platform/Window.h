@@ -97,6 +97,8 @@ class Window : public QMainWindow, public PropertyTarget {
     std::string event;
   };
   const std::vector<Connection>& Connections() const { return connections_; }
+  // Records that `event` of `control` is now connected to its handler.
+  void RecordConnection(const Control& control, std::string_view event);
 
   // Menu handlers by item name; a handler returns true when it handled the command.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
@@ -125,8 +127,6 @@ class Window : public QMainWindow, public PropertyTarget {
   C& CreateControl(std::string_view name, int32_t index, std::string_view stream,
                    double textSize = 0, bool hasTextUnit = false);
   Timer& CreateTimer(std::string_view name, std::string_view stream);
-  // Records that `event` of `control` is now connected to its handler.
-  void RecordConnection(const Control& control, std::string_view event);
   // Applies a stream to the window itself (the mass property setter).
   void ApplyStream(std::string_view stream);
 

@@ -135,17 +135,17 @@ TEST_F(FolderItemTest, SymbolicLinksAreRecognised) {
 }
 
 TEST_F(FolderItemTest, FoldersAreCreatedAndDeleted) {
-  FolderItem folder = Folder().Child("VORN");
+  FolderItem folder = Folder().Child("Data");
   EXPECT_TRUE(folder.CreateAsFolder());
   EXPECT_TRUE(folder.Directory());
   EXPECT_FALSE(folder.CreateAsFolder());
   EXPECT_EQ(folder.LastErrorCode(), EEXIST);
-  Touch(folder.Child("Settings.vorn"), "abc");
-  EXPECT_EQ(folder.Child("Settings.vorn").Length(), 3);
+  Touch(folder.Child("Settings.dat"), "abc");
+  EXPECT_EQ(folder.Child("Settings.dat").Length(), 3);
   EXPECT_EQ(folder.Length(), 0);
   EXPECT_FALSE(folder.Delete());
   EXPECT_EQ(folder.LastErrorCode(), ENOTEMPTY);
-  FolderItem file = folder.Child("Settings.vorn");
+  FolderItem file = folder.Child("Settings.dat");
   EXPECT_TRUE(file.Delete());
   EXPECT_TRUE(folder.Delete());
   EXPECT_EQ(folder.LastErrorCode(), 0);

@@ -168,8 +168,12 @@ TEST(Graphics, OvalsStayInsideTheirBox) {
     for (int y = 0; y < 22; ++y) {
       for (int x = 0; x < 22; ++x) {
         const bool inBox = x >= b[0] && x < b[0] + b[2] && y >= b[1] && y < b[1] + b[3];
-        if (!inBox) EXPECT_EQ(f[y][x], '.') << x << "," << y;
-        if (r[y][x] == '#') EXPECT_EQ(f[y][x], '#') << x << "," << y;
+        if (!inBox) {
+          EXPECT_EQ(f[y][x], '.') << x << "," << y;
+        }
+        if (r[y][x] == '#') {
+          EXPECT_EQ(f[y][x], '#') << x << "," << y;
+        }
         if (inBox) {
           const int mx = 2 * b[0] + b[2] - 1 - x, my = 2 * b[1] + b[3] - 1 - y;
           EXPECT_EQ(f[y][x], f[y][mx]);
@@ -200,6 +204,16 @@ TEST(Graphics, PolygonsUseTheArrayFormAndTheEvenOddRule) {
            {"#####..", "####...", "###....", "##.....", "#......", ".......", "......."}},
           {"one vertex is one dot", [](Graphics& g) { g.DrawPolygon(std::vector<int32_t>{0, 2, 3}); },
            {".......", ".......", ".......", "..#....", ".......", ".......", "......."}},
+          {"far corners, exact edge", [](Graphics& g) {
+             g.FillPolygon(std::vector<int32_t>{0, -1000000000, -1000000000, 1000000005, -1000000000,
+                                                -1000000000, 1000000005});
+           },
+           {"####...", "###....", "##.....", "#......", ".......", ".......", "......."}},
+          {"outline with a tall pen", [](Graphics& g) {
+             g.SetPenHeight(3);
+             g.DrawPolygon(std::vector<int32_t>{0, 1, 1, 5, 1, 5, 2});
+           },
+           {".......", ".#####.", ".#####.", ".#####.", "...###.", ".......", "......."}},
           {"two vertices fill nothing", [](Graphics& g) { g.FillPolygon(std::vector<int32_t>{0, 1, 1, 5, 5}); },
            {".......", ".......", ".......", ".......", ".......", ".......", "......."}},
       },
@@ -240,6 +254,34 @@ TEST(Graphics, NothingIsDrawnWithoutAValue) {
       EXPECT_EQ(CountInk(p), 0) << "call " << i << " with " << v;
     }
   }
+}
+
+// Every primitive with every pairing of extreme whole numbers: nothing may
+// crash, hang or (in the sanitizer build) overflow.
+TEST(Graphics, ExtremeNumbersAreSafe) {
+  const int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  const int32_t values[] = {lo, lo + 1, -1000000000, -1, 0, 3, 9, 1000000000, hi - 1, hi};
+  Picture p = Blank(10, 10);
+  Graphics& g = p.Graphics();
+  g.SetPenWidth(3);
+  for (int32_t a : values) {
+    for (int32_t b : values) {
+      g.DrawLine(a, b, b, a);
+      g.DrawLine(a, 5, b, 5);
+      g.DrawRect(a, b, hi, hi);
+      g.DrawOval(a, 2, b, hi);
+      g.FillOval(b, a, hi, b);
+      g.DrawRoundRect(a, a, b, b, hi, a);
+      g.FillPolygon(std::vector<int32_t>{0, a, b, hi, lo, b, a, lo, hi});
+      g.DrawPolygon(std::vector<int32_t>{0, a, b, hi, lo, b, a});
+    }
+  }
+  g.SetPenWidth(hi);
+  g.SetPenHeight(hi);
+  EXPECT_EQ(g.PenWidth(), Graphics::kMaxPen);
+  g.DrawLine(lo, lo, hi, hi);
+  g.DrawOval(0, 0, 10, 10);
+  EXPECT_EQ(CountInk(p), 100);
 }
 
 TEST(Graphics, EmptySizesDrawNothing) {

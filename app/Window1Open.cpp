@@ -1,0 +1,107 @@
+// The main window's opening sequence, and what it does when it is brought to
+// the front and when it closes.
+
+#include <algorithm>
+
+#include "app/Backdrop.h"
+#include "app/Globe.h"
+#include "app/Vorn.h"
+#include "app/Window1.h"
+#include "library/Scanners.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Format.h"
+#include "platform/Label.h"
+#include "platform/Listbox.h"
+#include "platform/MoviePlayer.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/RoundRectangle.h"
+#include "platform/Slider.h"
+#include "platform/Ticks.h"
+#include "platform/Timer.h"
+
+using platform::RGB;
+
+void Window1::Event_Open() {
+  // The visualizer's off-screen picture, which every effect draws into.
+  Viz()->SetWidth(334);
+  myPicture = std::make_unique<platform::Picture>(Viz()->Width(), Viz()->Height(), 32);
+  gfx = &myPicture->Graphics();
+  surf = &myPicture->RGBSurface();
+
+  // Defaults, before the settings file is read.
+  GLOBE::ScanVORN = true;
+  GLOBE::ScaniTunes = true;
+  MasterColor = platform::Color::FromHex(0x0000FF);
+  Convertable = false;
+  GLOBE::VoiceColor = RGB(0, 0, 255);
+  SwitchVizFX = true;
+  GLOBE::StealthValue = 1.0;
+  GLOBE::VoiceOn = true;
+  LastColor = platform::Color::FromHex(0xFFFFFF);
+
+  GetPrefs();
+  MaxVizuals = 110;
+  XScroll = Scroller()->Width();
+  YScroll = 14;
+  OpenMiles();
+
+  // The panel cannot be drawn without its font.
+  const platform::FolderItem font = ResourcesFolder().Child("Fonts").Child("Digital.ttf");
+  if (font.IsNone() || !font.Exists()) {
+    const std::string text = "A file I need has been removed. I will be shutting down.";
+    if (GLOBE::VoiceOn) VORN::Say(text);
+    AlertMessage(text);
+    platform::Application::Quit(0);
+  }
+
+  ListBox2()->SetColumnType(0, platform::Listbox::kTypeCheckBox);
+  ListBox2()->SetColumnWidths("7%,93%");
+  NormalPlayBtn()->SetFillColor(RGB(128, 255, 0));
+
+  // The shared random generator, seeded with the minutes since boot.
+  Randy = std::make_unique<platform::Random>();
+  lastx = 1.0;
+  lasty = 1.0;
+  Randy->Seed(static_cast<double>(platform::Ticks()) / 60.0 / 60.0);
+
+  AudioPlayer()->SetVisible(false);
+  VideoPlayer()->SetVisible(false);
+  ChangeTimer()->SetMode(platform::Timer::kModeOff);
+  CurrentSong = -1;
+  NextViz()->SetEnabled(false);
+  PreViz()->SetEnabled(false);
+
+  CurrentViz = Randy->InRange(1, MaxVizuals);
+  // 101 particle positions. A draw may land on the canvas's width or height,
+  // one pixel past its last column or row, so each is kept on the picture.
+  for (int i = 0; i <= 100; ++i) {
+    const int32_t w = Viz()->Width();
+    StarPositionX.push_back(std::min(Randy->InRange(0, w), std::max(w - 1, 0)));
+    const int32_t h = Viz()->Height();
+    StarPositionY.push_back(std::min(Randy->InRange(0, h), std::max(h - 1, 0)));
+  }
+
+  if (GLOBE::ScaniTunes) GLOBE::ScaniTunesFolder(*ListBox2());
+  if (GLOBE::ScanVORN) ScanVORNMusic();
+  GetSavedOpened();
+
+  ListBox2()->SetColumnSortDirection(0, -1);
+  ListBox2()->SetSortedColumn(2);
+  ListBox2()->Sort();
+
+  TotalMedia()->SetText(platform::Format(ListBox2()->ListCount(), "00000#"));
+  VolumeValue()->SetText(platform::Format(Volume()->Value() / 512.0 * 100.0, "##0"));
+
+  // The voice-box lights: the upper two of each column yellow, the lower two red.
+  for (int i : {1, 2, 5, 6}) VoiceboxLED(i)->SetFillColor(RGB(255, 255, 0));
+  for (int i : {3, 4, 7, 8}) VoiceboxLED(i)->SetFillColor(RGB(255, 0, 0));
+  Voiceboxmode(1)->SetFillColor(RGB(0, 255, 0));
+  PowerLED(0);
+  UpdateNow();
+}
+
+void Window1::Event_Activate() { ZeroOut(Viz()->GetGraphics()); }
+
+void Window1::Event_Close() { SaveMileage(); }

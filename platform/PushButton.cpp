@@ -1,0 +1,120 @@
+#include "platform/PushButton.h"
+
+#include <QShortcut>
+
+#include "platform/Fonts.h"
+#include "platform/PropertyStream.h"
+
+namespace platform {
+
+namespace {
+
+QShortcut* WindowKey(QWidget* owner, Qt::Key key) {
+  auto* shortcut = new QShortcut(QKeySequence(key), owner);
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setEnabled(false);
+  return shortcut;
+}
+
+}  // namespace
+
+PushButton::PushButton(QWidget* parent) : RectControl(parent), button_(new QPushButton(this)) {
+  button_->setAutoDefault(false);
+  button_->setGeometry(rect());
+  connect(button_, &QPushButton::clicked, this, [this] { Push(); });
+  returnKey_ = WindowKey(this, Qt::Key_Return);
+  enterKey_ = WindowKey(this, Qt::Key_Enter);
+  escapeKey_ = WindowKey(this, Qt::Key_Escape);
+  for (QShortcut* key : {returnKey_, enterKey_, escapeKey_}) {
+    connect(key, &QShortcut::activated, this, [this] { KeyPressed(); });
+  }
+  ApplyFont();
+}
+
+void PushButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  QString text = QString::fromStdString(caption);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  button_->setText(text);
+}
+
+void PushButton::SetDefault(bool on) {
+  default_ = on;
+  button_->setDefault(on);
+  returnKey_->setEnabled(on);
+  enterKey_->setEnabled(on);
+}
+
+void PushButton::SetCancel(bool on) {
+  cancel_ = on;
+  escapeKey_->setEnabled(on);
+}
+
+void PushButton::KeyPressed() {
+  // Shortcuts of a hidden or disabled button stay quiet.
+  if (isVisible() && isEnabled()) Push();
+}
+
+void PushButton::Push() {
+  if (Action) Action(*this);
+}
+
+void PushButton::SetTextFont(const std::string& font) {
+  font_ = font;
+  ApplyFont();
+}
+
+void PushButton::SetTextSize(double size) {
+  textSize_ = size;
+  ApplyFont();
+}
+
+void PushButton::SetBold(bool on) {
+  bold_ = on;
+  ApplyFont();
+}
+
+void PushButton::SetItalic(bool on) {
+  italic_ = on;
+  ApplyFont();
+}
+
+void PushButton::SetUnderline(bool on) {
+  underline_ = on;
+  ApplyFont();
+}
+
+void PushButton::ApplyFont() { button_->setFont(FontFor(font_, textSize_, bold_, italic_, underline_)); }
+
+void PushButton::resizeEvent(QResizeEvent* event) {
+  RectControl::resizeEvent(event);
+  button_->setGeometry(rect());
+}
+
+bool PushButton::SetProperty(const std::string& name, const PropertyValue& value) {
+  if (name == "TabStop") button_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
+  if (RectControl::SetProperty(name, value)) return true;
+  if (name == "Caption") {
+    SetCaption(value.AsString());
+  } else if (name == "Default") {
+    SetDefault(value.AsBool());
+  } else if (name == "Cancel") {
+    SetCancel(value.AsBool());
+  } else if (name == "ButtonStyle") {
+    SetButtonStyle(value.AsInt());
+  } else if (name == "TextFont") {
+    SetTextFont(value.AsString());
+  } else if (name == "Bold") {
+    SetBold(value.AsBool());
+  } else if (name == "Italic") {
+    SetItalic(value.AsBool());
+  } else if (name == "Underline") {
+    SetUnderline(value.AsBool());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/TextField.h"
+
+#include "platform/Fonts.h"
+#include "platform/PropertyStream.h"
+#include "platform/ShapePainting.h"
+
+namespace platform {
+
+namespace {
+
+// QLineEdit's own ceiling, which also stands for "no limit".
+constexpr int kNoLimit = 32767;
+
+}  // namespace
+
+TextField::TextField(QWidget* parent) : RectControl(parent), edit_(new QLineEdit(this)) {
+  edit_->setGeometry(rect());
+  ApplyColors();
+  ApplyFont();
+}
+
+std::string TextField::Text() const { return edit_->text().toStdString(); }
+
+void TextField::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
+
+void TextField::SetTextColor(Color c) {
+  textColor_ = c;
+  ApplyColors();
+}
+
+void TextField::SetBackColor(Color c) {
+  backColor_ = c;
+  ApplyColors();
+}
+
+void TextField::ApplyColors() {
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Text, ToQColor(textColor_));
+  palette.setColor(QPalette::Base, ToQColor(backColor_));
+  edit_->setPalette(palette);
+}
+
+void TextField::SetPassword(bool on) { edit_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+
+void TextField::SetLimitText(int32_t characters) {
+  limitText_ = characters;
+  edit_->setMaxLength(characters > 0 && characters < kNoLimit ? characters : kNoLimit);
+}
+
+void TextField::SetAlignment(int32_t alignment) {
+  alignment_ = alignment;
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (alignment == 2) horizontal = Qt::AlignHCenter;
+  if (alignment == 3) horizontal = Qt::AlignRight;
+  edit_->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void TextField::SetCueText(const std::string& text) {
+  cueText_ = text;
+  edit_->setPlaceholderText(QString::fromStdString(text));
+}
+
+void TextField::SetTextFont(const std::string& font) {
+  font_ = font;
+  ApplyFont();
+}
+
+void TextField::SetTextSize(double size) {
+  textSize_ = size;
+  ApplyFont();
+}
+
+void TextField::SetBold(bool on) {
+  bold_ = on;
+  ApplyFont();
+}
+
+void TextField::SetItalic(bool on) {
+  italic_ = on;
+  ApplyFont();
+}
+
+void TextField::SetUnderline(bool on) {
+  underline_ = on;
+  ApplyFont();
+}
+
+void TextField::ApplyFont() { edit_->setFont(FontFor(font_, textSize_, bold_, italic_, underline_)); }
+
+void TextField::resizeEvent(QResizeEvent* event) {
+  RectControl::resizeEvent(event);
+  edit_->setGeometry(rect());
+}
+
+bool TextField::SetProperty(const std::string& name, const PropertyValue& value) {
+  if (name == "TabStop") edit_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
+  if (RectControl::SetProperty(name, value)) return true;
+  if (name == "Text") {
+    SetText(value.AsString());
+  } else if (name == "TextColor") {
+    SetTextColor(value.AsColor());
+  } else if (name == "BackColor") {
+    SetBackColor(value.AsColor());
+  } else if (name == "Border") {
+    SetBorder(value.AsBool());
+  } else if (name == "Password") {
+    SetPassword(value.AsBool());
+  } else if (name == "UseFocusRing") {
+    useFocusRing_ = value.AsBool();
+  } else if (name == "Format") {
+    SetFormat(value.AsString());
+  } else if (name == "CueText") {
+    SetCueText(value.AsString());
+  } else if (name == "Mask") {
+    SetMask(value.AsString());
+  } else if (name == "ReadOnly") {
+    SetReadOnly(value.AsBool());
+  } else if (name == "LimitText") {
+    SetLimitText(value.AsInt());
+  } else if (name == "AcceptTabs") {
+    acceptTabs_ = value.AsBool();
+  } else if (name == "Alignment") {
+    SetAlignment(value.AsInt());
+  } else if (name == "TextFont") {
+    SetTextFont(value.AsString());
+  } else if (name == "Bold") {
+    SetBold(value.AsBool());
+  } else if (name == "Italic") {
+    SetItalic(value.AsBool());
+  } else if (name == "Underline") {
+    SetUnderline(value.AsBool());
+  } else if (name == "DataSource") {
+    dataSource_ = value.AsString();
+  } else if (name == "DataField") {
+    dataField_ = value.AsString();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+// The list, slider, push button, text field and movie player: each takes its
+// class's whole stream, and the slider and button raise their events.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSlider>
+#include <functional>
+#include <memory>
+
+#include "platform/LayoutRow.h"
+#include "platform/Listbox.h"
+#include "platform/MoviePlayer.h"
+#include "platform/PushButton.h"
+#include "platform/Slider.h"
+#include "platform/TextField.h"
+
+namespace platform {
+namespace {
+
+struct StreamCase {
+  ControlRow row;
+  std::function<RectControl*(QWidget*)> make;
+  // Checks on the control after its stream.
+  std::function<void(RectControl&)> check;
+};
+
+template <class C>
+C& As(RectControl& c) {
+  return dynamic_cast<C&>(c);
+}
+
+std::vector<StreamCase> StreamCases() {
+  return {
+      {{ControlClass::Listbox, "List1", kNoIndex, 794, 43, 331, 245, "Frame1",
+        {Set("DefaultRowHeight", 18), Set("EnableDragReorder", true), Set("UseFocusRing", false)},
+        12},
+       [](QWidget* p) { return new Listbox(p); },
+       [](RectControl& c) {
+         auto& list = As<Listbox>(c);
+         EXPECT_EQ(list.ColumnCount(), 3);
+         EXPECT_EQ(list.DefaultRowHeight(), 18);
+         EXPECT_TRUE(list.EnableDragReorder());
+         EXPECT_EQ(list.SortedColumn(), -1);
+         EXPECT_EQ(list.TextFont(), "Arial");
+       }},
+      {{ControlClass::Slider, "Slider1", kNoIndex, 1310, 373, 111, 16, "",
+        {Set("Minimum", 0), Set("Value", 255), Set("Maximum", 512), Set("LiveScroll", false)}},
+       [](QWidget* p) { return new Slider(p); },
+       [](RectControl& c) {
+         auto& slider = As<Slider>(c);
+         // The value comes before the maximum in the stream and still holds.
+         EXPECT_EQ(slider.Value(), 255);
+         EXPECT_EQ(slider.Maximum(), 512);
+         EXPECT_EQ(slider.PageStep(), 20);
+         EXPECT_FALSE(slider.LiveScroll());
+       }},
+      {{ControlClass::PushButton, "Button1", kNoIndex, 1312, 9, 80, 20, "",
+        {Set("Caption", "Go"), Set("Visible", false), Set("Enabled", false)}},
+       [](QWidget* p) { return new PushButton(p); },
+       [](RectControl& c) {
+         auto& button = As<PushButton>(c);
+         EXPECT_EQ(button.Caption(), "Go");
+         EXPECT_FALSE(button.Visible());
+         EXPECT_FALSE(button.Enabled());
+       }},
+      {{ControlClass::TextField, "Field1", kNoIndex, 516, 31, 327, 22, "",
+        {Set("Text", "Party"), Set("LimitText", 4), Set("Alignment", 3), Set("Password", true)}},
+       [](QWidget* p) { return new TextField(p); },
+       [](RectControl& c) {
+         auto& field = As<TextField>(c);
+         EXPECT_EQ(field.Text(), "Part");  // four characters at most
+         EXPECT_TRUE(field.Password());
+         EXPECT_EQ(field.BackColor(), Color::FromHex(0xFFFFFF));
+         EXPECT_EQ(field.Alignment(), 3);
+       }},
+      {{ControlClass::MoviePlayer, "Player1", kNoIndex, 1135, 272, 334, 18, "", {Set("Visible", false)}},
+       [](QWidget* p) { return new MoviePlayer(p); },
+       [](RectControl& c) {
+         auto& player = As<MoviePlayer>(c);
+         EXPECT_EQ(player.Controller(), 2);
+         EXPECT_EQ(player.PlayerType(), 1);
+         EXPECT_FALSE(player.Looping());
+         EXPECT_EQ(player.GetMovie(), nullptr);
+       }},
+  };
+}
+
+TEST(Controls, EachClassTakesItsWholeStream) {
+  QWidget parent;
+  for (const StreamCase& c : StreamCases()) {
+    SCOPED_TRACE(std::string(ClassName(c.row.cls)));
+    std::unique_ptr<RectControl> control(c.make(&parent));
+    EXPECT_EQ(control->ClassName(), ClassName(c.row.cls));
+    ASSERT_NO_THROW(SetProperties(*control, EncodeRow(c.row)));
+    EXPECT_EQ(control->Name(), c.row.name);
+    EXPECT_EQ(control->Left(), c.row.left);
+    EXPECT_EQ(control->Width(), c.row.width);
+    EXPECT_EQ(control->Height(), c.row.height);
+    c.check(*control);
+    // Entries of other classes are refused.
+    EXPECT_FALSE(control->SetProperty("FillColor", PropertyValue::Col(Color())));
+    EXPECT_FALSE(control->SetProperty("Mode", PropertyValue::Int(0)));
+  }
+}
+
+TEST(Controls, SliderRaisesValueChangedForEveryChange) {
+  QWidget parent;
+  Slider slider(&parent);
+  SetProperties(slider, EncodeRow({ControlClass::Slider, "Slider2", kNoIndex, 0, 0, 127, 16, "", {}}));
+  EXPECT_EQ(slider.Minimum(), -255);
+  EXPECT_EQ(slider.Value(), 0);
+  std::vector<int> seen;
+  slider.ValueChanged = [&](Slider& s) { seen.push_back(s.Value()); };
+  slider.SetValue(128);
+  slider.SetValue(128);  // no change, no event
+  slider.SetValue(900);  // clamped to the maximum
+  // The user presses the left arrow: one line step.
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(slider.findChild<QSlider*>(), &left);
+  EXPECT_EQ(seen, (std::vector<int>{128, 255, 254}));
+  slider.SetMaximum(100);  // the range clamps the value
+  EXPECT_EQ(seen.back(), 100);
+  EXPECT_EQ(slider.Value(), 100);
+}
+
+TEST(Controls, PushButtonRaisesActionOnClickAndPush) {
+  QWidget parent;
+  PushButton button(&parent);
+  int actions = 0;
+  button.Action = [&](PushButton&) { ++actions; };
+  button.Push();
+  button.findChild<QAbstractButton*>()->click();
+  EXPECT_EQ(actions, 2);
+  button.SetCaption("DEL\rSELECT");
+  EXPECT_EQ(button.findChild<QAbstractButton*>()->text(), QStringLiteral("DEL\nSELECT"));
+}
+
+TEST(Controls, TextFieldTextAndLimit) {
+  QWidget parent;
+  TextField field(&parent);
+  field.SetText("émission");
+  EXPECT_EQ(field.Text(), "émission");
+  field.SetLimitText(0);
+  EXPECT_EQ(field.findChild<QLineEdit*>()->maxLength(), 32767);
+}
+
+TEST(Controls, MoviePlayerWithoutMediaStaysStill) {
+  QWidget parent;
+  MoviePlayer player(&parent);
+  int events = 0;
+  player.PlayEvent = [&](MoviePlayer&) { ++events; };
+  player.StopEvent = [&](MoviePlayer&) { ++events; };
+  player.Play();
+  player.Stop();
+  player.SetPosition(5);
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_EQ(events, 0);
+}
+
+}  // namespace
+}  // namespace platform

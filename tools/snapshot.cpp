@@ -1,0 +1,65 @@
+// Opens the main window offscreen, as a fresh start would, and writes
+// pictures of it: the full panel and the compact mode.
+//
+//   vorn-snapshot <output folder>
+//
+// writes <folder>/vorn-full.png and <folder>/vorn-compact.png. The run uses
+// a temporary home folder, so no settings or music of the user are read or
+// written.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/StartUp.h"
+#include "app/Window1.h"
+#include "platform/Application.h"
+#include "platform/Oval.h"
+#include "platform/Services.h"
+
+namespace {
+
+// Nobody answers dialogs in an offscreen run: messages and speech are printed.
+class PrintedServices : public platform::Services {
+ public:
+  void MessageBox(const std::string& text) override { std::printf("message: %s\n", text.c_str()); }
+  void CautionAlert(const std::string& text, const std::string&) override {
+    std::printf("alert: %s\n", text.c_str());
+  }
+  std::optional<std::string> ChooseFileToOpen(const std::string&) override { return std::nullopt; }
+  std::optional<platform::Color> SelectColor(platform::Color, const std::string&) override {
+    return std::nullopt;
+  }
+  void Speak(const std::string&, const std::string& text) override {
+    std::printf("spoken: %s\n", text.c_str());
+  }
+};
+
+bool Grab(Window1& w, const QString& path) {
+  QCoreApplication::processEvents();
+  const bool ok = w.Content()->grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toUtf8());
+  platform::EventLoop loop(argc, argv);
+  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+  PrintedServices printed;
+  platform::InstallServices(&printed);
+  StartUp();
+  Window1& w = Window1::Instance();
+  bool ok = Grab(w, out.filePath("vorn-full.png"));
+  w.ConvertBtn()->Press(1, 1);
+  w.ConvertBtn()->Release(1, 1);
+  ok = Grab(w, out.filePath("vorn-compact.png")) && ok;
+  w.Close();
+  Finalize();
+  return ok ? 0 : 1;
+}
