@@ -11,11 +11,14 @@
 
 #include "RecordingServices.h"
 #include "WindowFixture.h"
+#include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Vorn.h"
 #include "app/Window1.h"
 #include "platform/Application.h"
+#include "platform/Exceptions.h"
 #include "platform/MenuItem.h"
+#include "platform/Timer.h"
 #include "platform/Services.h"
 
 namespace {
@@ -77,6 +80,21 @@ TEST_F(MainWindowTest, QuitDuringOpeningTakesEffectOnceTheLoopRunsAndClosesWindo
   const int code = QCoreApplication::exec();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(closes, 1);
+}
+
+// An exception that escapes an event handler reaches the application object,
+// which declines it; the default report shows it and ends the event loop.
+TEST_F(MainWindowTest, UnhandledExceptionGoesToTheDefaultReport) {
+  App app;
+  ASSERT_EQ(App::Instance(), &app);
+  platform::Timer timer(nullptr);
+  timer.Action = [](platform::Timer&) { throw platform::NilObjectException("no such thing"); };
+  timer.SetPeriod(1);
+  timer.SetMode(platform::Timer::kModeSingle);
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QCoreApplication::exec(), 1);
+  ASSERT_EQ(services.Texts("message").size(), 1u);
+  EXPECT_NE(services.Texts("message")[0].find("NilObjectException"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, AlertMessageShowsACautionBoxWithOk) {

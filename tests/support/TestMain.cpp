@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "platform/Application.h"
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -16,7 +18,9 @@ int main(int argc, char** argv) {
   qunsetenv("XDG_MUSIC_DIR");
   qunsetenv("XDG_DOCUMENTS_DIR");
   qputenv("VORN_AUDIO_SINK", "fakesink");
-  QApplication app(argc, argv);
+  // The program's own event loop, so exceptions that escape a handler take
+  // the same road as in the player.
+  platform::EventLoop app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
