@@ -274,12 +274,16 @@ class Window1 : public platform::Window {
   void SmoothResize(platform::Window& w, int32_t newWidth, int32_t newHeight, int32_t anchor);
   void UpdateDoc(platform::Window& w);
 
-  // The media library's routines that the opening and closing call.
+  // Media library files: settings, odometer, open list, scans, deleting.
   void GetPrefs();
   void OpenMiles();
   void ScanVORNMusic();
   void GetSavedOpened();
   void SaveMileage();
+
+  // Opening and playing media, the playback tick and the play modes.
+
+  // Instruments and the visualizer.
 
   // Shared state (read and written by the panel's routines).
   // The metering block: channel count, band count, then one level per band
