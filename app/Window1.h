@@ -280,8 +280,23 @@ class Window1 : public platform::Window {
   void ScanVORNMusic();
   void GetSavedOpened();
   void SaveMileage();
+  // Rewrites the open-list file from Extras.
+  void SaveOpened();
+  // The scan key's own scan: it does nothing (the start-up and LIST ALL
+  // scan the library).
+  void ScaniTunes();
+  // The odometer during playback: Miles = TotalPastSeconds + the position;
+  // past 1e16 seconds both turn over together, so counting goes on from 0.
+  void AdvanceMiles(double positionSeconds);
+  // One record per file opened by hand with OPEN, the restored ones first.
+  // (This declares the struct Songs of library/Songs.h.)
+  std::vector<std::shared_ptr<struct Songs>> Extras;
 
   // Opening and playing media, the playback tick and the play modes.
+  // Opens the media at a location (either location form) and starts it.
+  void OpenMedia(const std::string& location);
+  // Starts the next track as the play mode chooses, when one is wanted.
+  void CheckPlay();
 
   // Instruments and the visualizer.
 

@@ -11,6 +11,7 @@
 #include "app/layout/MainWindowLayout.h"
 #include "platform/LayoutRow.h"
 #include "platform/PropertyStream.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("HOME", home.path().toUtf8());
   QApplication app(argc, argv);
+  platform::UnattendedServices unattended;
+  platform::InstallServices(&unattended);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,45 +1,151 @@
-// The paint events of the equalizers, voice columns, rpm read-out and tickers.
+// The paint events of the equalizers, the voice columns, the rpm read-out
+// and the tickers. Each reads the metering block afresh; none keeps anything
+// between frames.
+
+#include <QString>
 
 #include "app/Window1.h"
+#include "instruments/MeteringLevels.h"
+#include "instruments/PanelRules.h"
 #include "platform/Canvas.h"
+#include "platform/Conversion.h"
 #include "platform/Format.h"
 #include "platform/Graphics.h"
+#include "platform/Slider.h"
 
+using platform::Color;
 using platform::RGB;
 
 namespace {
 
 // The idle equalizer: a row of 30 short green ticks on the bottom edge.
 void IdleEqualizer(platform::Graphics& g) {
-  g.SetForeColor(RGB(0, 255, 0));
-  for (int i = 0; i <= 29; ++i) g.FillRect(7 * i + 1, g.Height() - 1, 5, 1);
+  for (int i = 0; i <= 29; ++i) {
+    g.SetForeColor(RGB(0, 255, 0));
+    g.FillRect(7 * i + 1, g.Height() - 1, 5, 1);
+  }
+}
+
+// One equalizer: the bars of channel 0 (`left`) or of every other channel.
+void PaintEqualizer(Window1& w, platform::Graphics& g, bool left) {
+  if (w.Minimized()) return;
+  if (!w.SoundTrack || w.PressedStop) {
+    IdleEqualizer(g);
+    return;
+  }
+  const instruments::MeteringLevels levels(w.freqResults);
+  w.nCounter = 0;
+  for (w.channel = 0; w.channel <= int64_t{levels.Channels()} - 1; ++w.channel) {
+    for (w.band = 0; w.band <= int64_t{levels.Bands()} - 1; ++w.band) {
+      w.freqValue = levels.LevelAt(w.nCounter);
+      if ((w.channel == 0) == left) {
+        // A level without a whole value draws no bar.
+        if (const auto value = platform::TryInt32(w.freqValue * 100)) w.VEQ(g, *value, w.band);
+      }
+      w.nCounter += 4;
+    }
+  }
+}
+
+// One voice column: each channel's running level sum, rounded, drives the
+// column's step routine once per band.
+void PaintVoiceColumn(Window1& w, platform::Graphics& g,
+                      void (Window1::*step)(platform::Graphics&, double, int32_t)) {
+  if (w.Minimized() || !w.SoundTrack) return;
+  const instruments::MeteringLevels levels(w.freqResults);
+  int64_t offset = 0;
+  for (w.channel = 0; w.channel <= int64_t{levels.Channels()} - 1; ++w.channel) {
+    double sum = 0;
+    for (w.band = 0; w.band <= int64_t{levels.Bands()} - 1; ++w.band) {
+      sum += levels.LevelAt(offset);
+      (w.*step)(g, platform::Round(sum), w.band);
+      offset += 4;
+    }
+  }
+}
+
+// The read-out's digits in red on black, their baseline from (13, 33).
+void DrawReadOut(platform::Graphics& g, const std::string& digits) {
+  g.SetForeColor(RGB(0, 0, 0));
+  g.FillRect(0, 0, 82, 45);
+  g.SetTextFont("Digital");
+  g.SetTextSize(42);
+  g.SetForeColor(Color::FromHex(0xFF0000));
+  g.DrawString(digits, 13, 33);
+}
+
+// One ticker: the title in capitals from (x, YScroll), sent back to the
+// right edge once it has gone more than `margin` pixels past the left.
+void PaintTicker(Window1& w, platform::Canvas& canvas, platform::Graphics& g, int32_t shift,
+                 int32_t margin) {
+  if (w.Minimized() || !w.SoundTrack) return;
+  g.SetTextFont("Digital");
+  g.SetTextSize(17);
+  g.SetForeColor(Color::FromHex(0x66FFFF));
+  const std::string caps = QString::fromStdString(w.NowPlaying).toUpper().toStdString();
+  g.DrawString(caps, static_cast<double>(w.XScroll) + shift, w.YScroll);
+  // The wrap measures the title as stored, not in capitals.
+  const double width = g.StringWidth(w.NowPlaying);
+  if (w.XScroll < -width - margin) w.XScroll = canvas.Width();
 }
 
 }  // namespace
 
-void Window1::EQL_Paint(platform::Canvas&, platform::Graphics& g) {
-  if (!SoundTrack || PressedStop) IdleEqualizer(g);
+void Window1::EQL_Paint(platform::Canvas&, platform::Graphics& g) { PaintEqualizer(*this, g, true); }
+
+void Window1::EQR_Paint(platform::Canvas&, platform::Graphics& g) { PaintEqualizer(*this, g, false); }
+
+void Window1::Canvas3_Paint(platform::Canvas&, platform::Graphics& g) {
+  PaintVoiceColumn(*this, g, &Window1::verticalLeft);
 }
 
-void Window1::EQR_Paint(platform::Canvas&, platform::Graphics& g) {
-  if (!SoundTrack || PressedStop) IdleEqualizer(g);
+void Window1::Canvas4_Paint(platform::Canvas&, platform::Graphics& g) {
+  PaintVoiceColumn(*this, g, &Window1::verticalRight);
 }
 
-void Window1::Canvas3_Paint(platform::Canvas&, platform::Graphics&) {}
-void Window1::Canvas4_Paint(platform::Canvas&, platform::Graphics&) {}
-void Window1::Canvas5_Paint(platform::Canvas&, platform::Graphics&) {}
+void Window1::Canvas5_Paint(platform::Canvas&, platform::Graphics& g) {
+  PaintVoiceColumn(*this, g, &Window1::center);
+}
 
 void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
-  if (!SoundTrack) return;
+  if (Minimized() || !SoundTrack) return;
+  const instruments::MeteringLevels levels(freqResults);
+  const double trim = instruments::ToneTrim(BassSlider()->Value(), TrebSlider()->Value());
+  // The read-out is redrawn after every band. A redraw with the same digits
+  // as the one before it sets exactly the same pixels, so it is left out.
+  std::string shown;
+  int64_t offset = 0;
+  for (channel = 0; channel <= int64_t{levels.Channels()} - 1; ++channel) {
+    rpmtot = 0;
+    for (band = 0; band <= int64_t{levels.Bands()} - 1; ++band) {
+      freqValue = levels.LevelAt(offset);
+      rpmtot += freqValue;
+      offset += 4;
+      const std::string digits = instruments::RpmText(rpmtot, trim);
+      if (digits != shown) {
+        DrawReadOut(g, digits);
+        shown = digits;
+      }
+    }
+    // A sum without a whole value (NaN levels) leaves the arc as it is.
+    if (!Convertable) {
+      if (const auto level = platform::TryInt32(rpmtot)) PowerLED(*level);
+    }
+  }
   if (HasStopped || PressedStop) {
     g.SetForeColor(RGB(0, 0, 0));
     g.FillRect(0, 0, g.Width(), g.Height());
     g.SetTextFont("Digital");
     g.SetTextSize(42);
-    g.SetForeColor(platform::Color::FromHex(0xFF0000));
+    g.SetForeColor(Color::FromHex(0xFF0000));
     g.DrawString(platform::Format(0, "000"), 13, 33);
   }
 }
 
-void Window1::Scroller_Paint(platform::Canvas&, platform::Graphics&) {}
-void Window1::miniScroller_Paint(platform::Canvas&, platform::Graphics&) {}
+void Window1::Scroller_Paint(platform::Canvas& canvas, platform::Graphics& g) {
+  PaintTicker(*this, canvas, g, 0, 50);
+}
+
+void Window1::miniScroller_Paint(platform::Canvas& canvas, platform::Graphics& g) {
+  PaintTicker(*this, canvas, g, 50, 80);
+}

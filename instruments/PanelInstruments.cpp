@@ -1,36 +1,63 @@
-// The LED arc, the equalizer bars, the voice columns and the panel's idle
-// state.
+// The LED arc, the equalizer columns, the voice columns and the panel reset.
 
 #include <algorithm>
 
 #include "app/Globe.h"
 #include "app/Window1.h"
+#include "effects/ClassicEffects.h"
+#include "instruments/PanelRules.h"
+#include "instruments/WindowEffects.h"
 #include "platform/Canvas.h"
-#include "platform/Conversion.h"
 #include "platform/Graphics.h"
 #include "platform/Oval.h"
 #include "platform/Slider.h"
 
+using platform::Color;
 using platform::RGB;
 
-void Window1::PowerLED(int32_t level) {
-  level = std::min(level, 33);
-  for (int i = 1; i <= 33; ++i) {
-    const platform::Color unlit = i <= 11 ? RGB(64, 128, 0) : i <= 22 ? RGB(255, 159, 0) : RGB(128, 0, 0);
-    Oval1(i)->SetFillColor(unlit);
+namespace {
+
+// Lamps 1 to 11 are green, 12 to 22 yellow, 23 to 33 red.
+Color LampColour(int32_t lamp, bool lit) {
+  if (lamp <= 11) return lit ? RGB(0, 255, 0) : RGB(64, 128, 0);
+  if (lamp <= 22) return lit ? RGB(255, 255, 0) : RGB(255, 159, 0);
+  return lit ? RGB(255, 0, 0) : RGB(128, 0, 0);
+}
+
+// One step of a voice column: blank the column when `blank`, else light the
+// pair of segments of the level's index around the middle.
+void VoiceStep(platform::Graphics& g, double level, int32_t cap, bool blank) {
+  if (blank) {
+    g.SetForeColor(RGB(0, 0, 0));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return;
   }
-  if (level == 0) return;
-  // The tone sliders lift the arc a little: each full slider adds 2.55 lamps.
-  const double reach = level + BassSlider()->Value() / 100.0 + TrebSlider()->Value() / 100.0;
-  for (int i = 1; i <= 33 && i <= reach; ++i) {
-    const platform::Color lit = i <= 11 ? RGB(0, 255, 0) : i <= 22 ? RGB(255, 255, 0) : RGB(255, 0, 0);
-    Oval1(i)->SetFillColor(lit);
+  const auto k = instruments::VoiceSegment(level, cap);
+  if (!k) return;  // a level without a whole value draws nothing
+  const double m = g.Height() / 2;
+  g.SetForeColor(GLOBE::VoiceColor);
+  g.FillRect(0, m - 11.0 * *k, 15, 10);
+  g.FillRect(0, m + 11.0 * *k, 15, 10);
+}
+
+}  // namespace
+
+void Window1::PowerLED(int32_t level) {
+  const int32_t lit =
+      instruments::LitLamps(level, instruments::ToneTrim(BassSlider()->Value(), TrebSlider()->Value()));
+  // Each lamp gets its final colour once; an unchanged lamp is not touched,
+  // so a steady arc costs no repaint.
+  for (int32_t i = instruments::kLamps; i >= 1; --i) {
+    platform::Oval* lamp = Oval1(i);
+    const Color c = LampColour(i, i <= lit);
+    if (lamp && lamp->FillColor() != c) lamp->SetFillColor(c);
   }
 }
 
 void Window1::VEQ(platform::Graphics& g, int32_t value, int32_t band) {
-  const int32_t x = 7 * band + 1;
-  const int32_t h = g.Height();
+  // In doubles: a 32-bit value or band cannot wrap here.
+  const double x = 7.0 * band + 1;
+  const double h = g.Height();
   g.SetForeColor(RGB(0, 0, 0));
   g.FillRect(x, 0, 5, h);
   g.SetForeColor(RGB(0, 0, 255));
@@ -39,38 +66,64 @@ void Window1::VEQ(platform::Graphics& g, int32_t value, int32_t band) {
   g.FillRect(x, h - value - 1, 5, 1);
 }
 
-namespace {
-
-// One voice column: a pair of segments `c` pixels above and below the middle,
-// where c grows in steps of 11 pixels with the level, up to `top`.
-void VoiceColumn(platform::Graphics& g, double level, int32_t top) {
-  if (level == 0) {
-    g.SetForeColor(RGB(0, 0, 0));
-    g.FillRect(0, 0, g.Width(), g.Height());
-    return;
-  }
-  const int32_t m = g.Height() / 2;
-  const int32_t k = level > top ? top : platform::Int32Or(level, 0);
-  const int32_t c = 11 * (k / 4);
-  g.SetForeColor(RGB(0, 0, 0));
-  g.FillRect(0, m - c, 15, 10);
-  g.FillRect(0, m + c, 15, 10);
-  g.SetForeColor(GLOBE::VoiceColor);
-  g.FillRect(0, m - c, 15, 10);
-  g.FillRect(0, m + c, 15, 10);
+void Window1::verticalLeft(platform::Graphics& g, double level, int32_t) {
+  VoiceStep(g, level, 19, level == 0);
 }
 
-}  // namespace
+void Window1::verticalRight(platform::Graphics& g, double level, int32_t) {
+  VoiceStep(g, level, 19, level == 0);
+}
 
-void Window1::verticalLeft(platform::Graphics& g, double level, int32_t) { VoiceColumn(g, level, 19); }
-void Window1::verticalRight(platform::Graphics& g, double level, int32_t) { VoiceColumn(g, level, 19); }
-void Window1::center(platform::Graphics& g, double level, int32_t) { VoiceColumn(g, level, 20); }
+void Window1::center(platform::Graphics& g, double level, int32_t) {
+  VoiceStep(g, level, 20, level <= 0);
+}
 
 void Window1::ZeroOut(platform::Graphics& g) {
   PowerLED(0);
   center(g, 0, 0);
   verticalLeft(g, 0, 0);
   verticalRight(g, 0, 0);
-  for (int32_t b = 29; b >= 0; --b) VEQ(EQR()->GetGraphics(), 0, b);
-  for (int32_t b = 29; b >= 0; --b) VEQ(EQL()->GetGraphics(), 0, b);
+  platform::Graphics& right = EQR()->GetGraphics();
+  platform::Graphics& left = EQL()->GetGraphics();
+  for (int32_t n = 29; n >= 0; --n) {
+    VEQ(right, 0, n);
+    VEQ(left, 0, n);
+  }
+
+  // The current effect at level 0 on g, with the band counter's value after
+  // the loop above.
+  auto fx = instruments::EffectContextOf(*this, g);
+  if (!fx) return;
+  constexpr int32_t kBand = -1;
+  switch (CurrentViz) {
+    case 1:
+      effects::DrawLazers(*fx, 0, "left");
+      effects::DrawLazers(*fx, 0, "right");
+      break;
+    case 2:
+      effects::DrawStereoCircles(*fx, 0, "left");
+      effects::DrawStereoCircles(*fx, 0, "right");
+      break;
+    case 3:
+      effects::Draw3DEQ(*fx, 0, kBand);
+      break;
+    case 4:
+      effects::DrawCloud(*fx, 0, kBand);
+      break;
+    case 5:
+      effects::Drawboxes(*fx, 0, kBand);
+      break;
+    case 6:
+      effects::DrawLightning(*fx, 0, kBand);
+      break;
+    case 7:
+      effects::DrawStar(*fx, 0, kBand, "left");
+      effects::DrawStar(*fx, 0, kBand, "right");
+      break;
+    case 8:
+      effects::DrawSquare(*fx, 0, kBand);
+      break;
+    default:
+      break;
+  }
 }

@@ -1,28 +1,25 @@
-// The bass, treble and volume sliders and their read-outs.
+// The bass, treble and volume sliders: they set the current sound track's
+// tone and volume and show their setting as a percentage.
 
 #include "app/Window1.h"
-#include "platform/Format.h"
+#include "instruments/PanelRules.h"
 #include "platform/Label.h"
 #include "platform/Slider.h"
-
-namespace {
-
-std::string ToneReadOut(int32_t value) {
-  const double percent = value / 255.0 * 100.0;
-  return platform::Format(percent, value < 0 ? "-##0" : "##0");
-}
-
-}  // namespace
+#include "platform/SoundTrack.h"
 
 void Window1::TrebSlider_ValueChanged(platform::Slider& slider) {
-  TrebleValue()->SetText(ToneReadOut(slider.Value()));
+  if (SoundTrack) SoundTrack->SetTreble(slider.Value());
+  TrebleValue()->SetText(instruments::ToneReadOut(slider.Value()));
 }
 
 void Window1::BassSlider_ValueChanged(platform::Slider& slider) {
-  BassValue()->SetText(ToneReadOut(slider.Value()));
+  if (SoundTrack) SoundTrack->SetBass(slider.Value());
+  BassValue()->SetText(instruments::ToneReadOut(slider.Value()));
 }
 
 void Window1::Volume_ValueChanged(platform::Slider& slider) {
+  // With nothing loaded nothing happens, not even the read-out.
   if (!SoundTrack) return;
-  VolumeValue()->SetText(platform::Format(slider.Value() / 512.0 * 100.0, "##0"));
+  SoundTrack->SetVolume(slider.Value());
+  VolumeValue()->SetText(instruments::VolumeReadOut(slider.Value()));
 }

@@ -1,6 +1,10 @@
-// The visualizer canvas and its keys: next and previous effect, on and off.
+// The visualizer's keys: next and previous effect, the on/off switch and the
+// hidden "Go" button.
+
+#include <QString>
 
 #include "app/Window1.h"
+#include "platform/Conversion.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
@@ -8,8 +12,6 @@
 #include "platform/TextField.h"
 
 using platform::RGB;
-
-void Window1::Viz_Paint(platform::Canvas&, platform::Graphics&) {}
 
 bool Window1::NextViz_MouseDown(platform::RoundRectangle& key, int32_t, int32_t) {
   key.SetFillColor(RGB(255, 255, 255));
@@ -38,6 +40,7 @@ void Window1::PreViz_MouseUp(platform::RoundRectangle& key, int32_t, int32_t) {
 }
 
 void Window1::VizOn_Btn_Open(platform::RoundRectangle& key) {
+  ShowViz = true;
   key.SetFillColor(RGB(128, 255, 0));
   UpdateNow();
 }
@@ -45,7 +48,11 @@ void Window1::VizOn_Btn_Open(platform::RoundRectangle& key) {
 bool Window1::VizOn_Btn_MouseDown(platform::RoundRectangle&, int32_t, int32_t) { return true; }
 
 void Window1::VizOn_Btn_MouseUp(platform::RoundRectangle& key, int32_t, int32_t) {
-  if (ShowViz) {
+  // The switch decides by its caption, the state the user sees: opening an
+  // audio track turns ShowViz on but leaves an "OFF" caption (and so a dark
+  // canvas), and one press must then still turn the visualizer on.
+  const bool on = QString::fromStdString(VIzOn_TxT()->Text()).compare("OFF", Qt::CaseInsensitive) != 0;
+  if (on) {
     ShowViz = false;
     VIzOn_TxT()->SetText("OFF");
     key.SetFillColor(platform::Color::FromHex(0x408000));
@@ -59,4 +66,10 @@ void Window1::VizOn_Btn_MouseUp(platform::RoundRectangle& key, int32_t, int32_t)
   UpdateNow();
 }
 
-void Window1::GoTo_Viz_Action(platform::PushButton&) {}
+void Window1::GoTo_Viz_Action(platform::PushButton&) {
+  // The number typed into the field, unchecked: a number outside the table
+  // selects no effect. Text that is not a number reads as 0.
+  bool ok = false;
+  const double typed = QString::fromStdString(viz_num()->Text()).trimmed().toDouble(&ok);
+  CurrentViz = ok ? platform::Int32Or(typed, 0) : 0;
+}

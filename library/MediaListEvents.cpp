@@ -1,12 +1,26 @@
-// The media list's events, the playback timer and the players' events.
+// The media list's events, the playback tick and the players' events.
+
+#include <QCursor>
+#include <cmath>
 
 #include "app/Window1.h"
+#include "library/Playback.h"
+#include "platform/Canvas.h"
+#include "platform/Conversion.h"
 #include "platform/Format.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
 #include "platform/Listbox.h"
+#include "platform/MemoryBlock.h"
+#include "platform/Movie.h"
 #include "platform/MoviePlayer.h"
+#include "platform/RoundRectangle.h"
 #include "platform/Timer.h"
+
+using platform::RGB;
+
+// ---------------------------------------------------------------------------
+// The media list
 
 bool Window1::ListBox2_CellClick(platform::Listbox&, int32_t, int32_t, int32_t, int32_t) {
   return false;
@@ -18,6 +32,7 @@ bool Window1::ListBox2_CellTextPaint(platform::Listbox&, platform::Graphics& g, 
   return false;
 }
 
+// Striped rows, following the row numbers.
 bool Window1::ListBox2_CellBackgroundPaint(platform::Listbox&, platform::Graphics& g, int32_t row,
                                            int32_t) {
   g.SetForeColor(platform::Color::FromHex(row % 2 == 0 ? 0x444444 : 0x545454));
@@ -29,11 +44,142 @@ void Window1::ListBox2_Change(platform::Listbox& list) {
   TotalMedia()->SetText(platform::Format(list.ListCount(), "00000#"));
 }
 
-void Window1::ListBox2_DoubleClick(platform::Listbox&) {}
+// A double-click on a title plays its row.
+void Window1::ListBox2_DoubleClick(platform::Listbox& list) {
+  const QPoint at = list.mapFromGlobal(QCursor::pos());
+  const int32_t row = list.RowFromXY(at.x(), at.y());
+  const int32_t column = list.ColumnFromXY(at.x(), at.y());
+  if (column != 1 || row < 0) return;
+  OpenMedia(list.Cell(row, 3));
+  CurrentSong = row;
+  StopBtn()->SetFillColor(RGB(128, 0, 0));
+}
 
-void Window1::Timer1_Action(platform::Timer&) {}
+// ---------------------------------------------------------------------------
+// The playback tick, every 100 ms while media plays
 
-void Window1::AudioPlayer_Play(platform::MoviePlayer&) {}
-void Window1::AudioPlayer_Stop(platform::MoviePlayer&) {}
-void Window1::VideoPlayer_Play(platform::MoviePlayer&) {}
-void Window1::VideoPlayer_Stop(platform::MoviePlayer&) {}
+void Window1::Timer1_Action(platform::Timer&) {
+  if (PressedStop) {
+    // Stopped by the user: put the instruments away and rest.
+    Viz()->SetVisible(false);
+    Scroller()->SetVisible(false);
+    Canvas3()->SetVisible(false);
+    Canvas4()->SetVisible(false);
+    Canvas5()->SetVisible(false);
+    miniScroller()->SetVisible(false);
+    rpmvalue()->Invalidate();
+    Timer1()->SetMode(platform::Timer::kModeOff);
+    return;
+  }
+
+  if (!Convertable) {
+    XScroll -= 20;
+    Scroller()->Invalidate();
+  } else {
+    XScroll -= 18;
+    miniScroller()->Invalidate();
+  }
+
+  if (HasStopped) CheckPlay();
+  if (!SoundTrack) return;
+
+  platform::MoviePlayer* player = ActivePlayer(*this);
+  totsec = player->Position();
+  minutes = std::floor(totsec / 60.0);
+  seconds = (platform::Int32Or(totsec, 0) % 60) / 100.0;
+  Miles = TotalPastSeconds + totsec;
+  if (!Convertable) mileage()->SetText(OdometerText(Miles));
+  if (Miles > 1e16) Miles = 0;
+  if (!Convertable) PlayTime()->SetText(platform::Format(minutes + seconds, "00#.00"));
+
+  if (!freqResults) {
+    // Nothing is metered: the instruments draw their idle look.
+    Canvas3()->Invalidate();
+    Canvas4()->Invalidate();
+    Canvas5()->Invalidate();
+    if (!Convertable) {
+      Viz()->Invalidate();
+      rpmvalue()->Invalidate();
+      EQL()->Invalidate();
+      EQR()->Invalidate();
+    }
+    return;
+  }
+
+  // When nothing could be measured the block keeps the levels last written.
+  platform::GetMovieAudioFrequencyLevels(player->GetMovie(), platform::kMeterStereoMix, freqResults.get());
+
+  for (channel = 0; channel <= freqResults->Int32Value(0) - 1; ++channel) {
+    for (band = 0; band <= freqResults->Int32Value(4) - 1; ++band) {
+      Canvas3()->Invalidate();
+      Canvas4()->Invalidate();
+      Canvas5()->Invalidate();
+      if (!Convertable) {
+        Viz()->Invalidate();
+        rpmvalue()->Invalidate();
+        if (channel == 0) {
+          EQL()->Invalidate();
+        } else {
+          EQR()->Invalidate();
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The players' events
+
+namespace {
+
+void LightPlaying(Window1& w) {
+  w.Timer1()->SetMode(platform::Timer::kModeMultiple);
+  w.PlayBtn()->SetFillColor(RGB(0, 160, 255));
+  w.StopBtn()->SetFillColor(RGB(128, 0, 0));
+}
+
+void ShowInstruments(Window1& w) {
+  w.Scroller()->SetVisible(true);
+  w.Canvas3()->SetVisible(true);
+  w.Canvas4()->SetVisible(true);
+  w.Canvas5()->SetVisible(true);
+}
+
+// A stop of a visible player is either the user's or the end of the track.
+void PlayerStopped(Window1& w, platform::MoviePlayer& player, bool video) {
+  if (!player.Visible()) return;
+  if (video) player.SetSelStart(1);
+  player.SetSelLength(1000);
+  // The track has ended only when its stream played to the end; a stop at
+  // any other moment is the user's, however far into the track.
+  if (!player.StreamEnded()) {
+    w.PlayBtn()->SetFillColor(RGB(0, 0, 128));
+    w.StopBtn()->SetFillColor(RGB(255, 0, 0));
+    w.PressedStop = true;
+    w.ZeroOut(w.Viz()->GetGraphics());
+  } else {
+    w.ChangeTimer()->SetMode(platform::Timer::kModeOff);
+    w.HasStopped = true;
+    w.NowPlaying.clear();
+    w.XScroll = w.Scroller()->Width();
+  }
+}
+
+}  // namespace
+
+void Window1::AudioPlayer_Play(platform::MoviePlayer&) {
+  LightPlaying(*this);
+  ChangeTimer()->SetMode(platform::Timer::kModeMultiple);
+  Viz()->SetVisible(true);
+  PressedStop = false;
+  ShowInstruments(*this);
+}
+
+void Window1::VideoPlayer_Play(platform::MoviePlayer&) {
+  LightPlaying(*this);
+  PressedStop = false;
+  ShowInstruments(*this);
+}
+
+void Window1::AudioPlayer_Stop(platform::MoviePlayer& player) { PlayerStopped(*this, player, false); }
+void Window1::VideoPlayer_Stop(platform::MoviePlayer& player) { PlayerStopped(*this, player, true); }

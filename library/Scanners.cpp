@@ -1,24 +1,126 @@
 #include "library/Scanners.h"
 
+#include <QPointer>
+#include <array>
+#include <string>
+#include <vector>
+
 #include "app/Globe.h"
 #include "app/Vorn.h"
+#include "app/Window1.h"
+#include "library/BackgroundTurns.h"
+#include "library/DataFolder.h"
+#include "library/ITunesLibrary.h"
+#include "platform/BinaryStream.h"
+#include "platform/Exceptions.h"
 #include "platform/Listbox.h"
 #include "platform/Services.h"
 #include "platform/SpecialFolder.h"
 
-namespace GLOBE {
+namespace {
 
-void ScaniTunesFolder(platform::Listbox& /*list*/) {
-  const platform::FolderItem file =
-      platform::SpecialFolder::Music().Child("iTunes").Child("iTunes Music Library.xml");
-  if (!file.Exists()) {
-    const std::string text = "Unable to find iTunes XML. Music from iTunes will not be loaded";
-    if (VoiceOn) VORN::Say(text);
-    platform::CurrentServices().MessageBox(text);
-    return;
+// A library file beyond this size is not read at all (it would be read into
+// memory whole); real libraries stay far below it.
+constexpr int64_t kMaxLibraryBytes = int64_t{1} << 30;
+
+// The endings of the files the music folder scan leaves out: the video,
+// book, app and library files that share a music folder with the music.
+constexpr std::array<std::string_view, 9> kSkippedEndings = {"m4v", "epub", "ipa", "xml", "itdb",
+                                                             "itl", "itc", "txt", "rtf"};
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EndsWithNoCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  const std::string_view tail = text.substr(text.size() - ending.size());
+  for (size_t i = 0; i < ending.size(); ++i)
+    if (LowerAscii(tail[i]) != ending[i]) return false;
+  return true;
+}
+
+bool IsSkipped(std::string_view displayName) {
+  for (std::string_view ending : kSkippedEndings)
+    if (EndsWithNoCase(displayName, ending)) return true;
+  return false;
+}
+
+struct FolderRow {
+  std::string title;
+  std::string name;
+  std::string location;
+};
+
+void CollectFolder(const platform::FolderItem& folder, std::vector<FolderRow>& rows,
+                   BackgroundTurns& turns) {
+  for (const platform::FolderItem& item : folder.Items()) {
+    if (item.Directory()) {
+      if (!item.IsSymlink()) CollectFolder(item, rows, turns);
+    } else if (item.Visible()) {
+      std::string title = item.DisplayName();
+      if (!IsSkipped(title) && (!item.IsSymlink() || item.Exists()))
+        rows.push_back({std::move(title), item.Name(), item.GetSaveInfo()});
+    }
+    turns.Turn();
   }
 }
 
-void ScanMusicFolder(const platform::FolderItem& /*folder*/, platform::Listbox& /*list*/) {}
+// The whole library file, or nothing when it cannot be read.
+std::string ReadLibraryFile(const platform::FolderItem& file) {
+  auto stream = platform::BinaryStream::Open(file);
+  if (!stream || stream->Length() > kMaxLibraryBytes) return std::string();
+  std::string text = stream->Read(stream->Length()).value_or(std::string());
+  stream->Close();
+  return text;
+}
+
+}  // namespace
+
+platform::FolderItem VORNMusicFolder() { return platform::SpecialFolder::Music().Child("VORN"); }
+
+namespace GLOBE {
+
+void ScaniTunesFolder(platform::Listbox& list) {
+  try {
+    const platform::FolderItem file =
+        platform::SpecialFolder::Music().Child("iTunes").Child("iTunes Music Library.xml");
+    if (file.IsNone() || !file.Exists()) {
+      const std::string text = "Unable to find iTunes XML. Music from iTunes will not be loaded";
+      if (VoiceOn) VORN::Say(text);
+      platform::CurrentServices().MessageBox(text);
+      return;
+    }
+    const std::string text = ReadLibraryFile(file);
+    // The event loop runs during the scan: the list may go with its window.
+    QPointer<platform::Listbox> target(&list);
+    BackgroundTurns turns;
+    const std::vector<LibraryTrack> tracks = ParseiTunesLibrary(text, [&turns] { turns.Turn(); });
+    if (!target) return;
+    for (const LibraryTrack& track : tracks) target->AddRow({std::string(), track.title, std::string(), track.location});
+  } catch (...) {
+    // Whatever goes wrong, the start-up and the other scans go on.
+  }
+}
+
+void ScanMusicFolder(const platform::FolderItem& folder, platform::Listbox& list) {
+  if (folder.IsNone()) throw platform::NilObjectException("ScanMusicFolder: no folder");
+  QPointer<platform::Listbox> target(&list);
+  std::vector<FolderRow> rows;
+  BackgroundTurns turns;
+  CollectFolder(folder, rows, turns);
+  if (!target) return;
+  for (FolderRow& row : rows) target->AddRow({std::string(), std::move(row.title), std::move(row.name), std::move(row.location)});
+}
 
 }  // namespace GLOBE
+
+// At start: the music folder's files, or, the first time, a new empty music
+// folder (with the user's music folder itself when even that is missing).
+void Window1::ScanVORNMusic() {
+  platform::FolderItem folder = VORNMusicFolder();
+  if (folder.IsNone()) return;
+  if (!folder.Exists()) {
+    MakeFolder(folder);
+    return;
+  }
+  GLOBE::ScanMusicFolder(folder, *ListBox2());
+}

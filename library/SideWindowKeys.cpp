@@ -3,6 +3,10 @@
 #include "app/Window1.h"
 #include "library/KeyColours.h"
 #include "platform/RoundRectangle.h"
+#include "playlists/ListsWindow.h"
+#include "playlists/SelectListWindow.h"
+#include "prefs/AboutWind.h"
+#include "prefs/PrefsWnd.h"
 
 using platform::Color;
 using platform::RGB;
@@ -12,6 +16,7 @@ bool Window1::SystemBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(255, 255, 255));
 }
 void Window1::SystemBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  AboutWind::Instance().Show();
   ReleaseKey(*this, key, Color::FromHex(0x999999));
 }
 
@@ -19,7 +24,7 @@ bool Window1::PrefsBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(128, 255, 0));
 }
 void Window1::PrefsBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  _Prefs_Action();
+  PrefsWnd::Instance().Show();
   ReleaseKey(*this, key, Color::FromHex(0x408000));
 }
 
@@ -27,6 +32,7 @@ bool Window1::MakeList_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(128, 255, 0));
 }
 void Window1::MakeList_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  ListsWindow::Instance().SetVisible(true);
   ReleaseKey(*this, key, Color::FromHex(0x408000));
 }
 
@@ -34,5 +40,6 @@ bool Window1::LoadList_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(255, 255, 255));
 }
 void Window1::LoadList_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  SelectListWindow::Instance().Show();
   ReleaseKey(*this, key, Color::FromHex(0x999999));
 }

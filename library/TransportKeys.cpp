@@ -2,6 +2,8 @@
 
 #include "app/Window1.h"
 #include "library/KeyColours.h"
+#include "library/Playback.h"
+#include "platform/Random.h"
 #include "platform/RoundRectangle.h"
 
 using platform::Color;
@@ -12,13 +14,49 @@ bool Window1::PlayBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(0, 160, 255));
 }
 void Window1::PlayBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  ReleaseKey(*this, key, RGB(0, 0, 128));
+  if (PressedStop) {
+    // Go on where the user stopped; the play event lights the keys.
+    PressedStop = false;
+    ActivePlayer(*this)->Play();
+    return;
+  }
+  platform::Listbox& list = *ListBox2();
+  if (list.ListCount() == 0) {
+    key.SetFillColor(RGB(0, 0, 128));
+    return;
+  }
+  if (SelectPlay) {
+    const int32_t checked = FirstCheckedRow(list, CurrentSong);
+    if (checked < 0) {
+      key.SetFillColor(RGB(0, 0, 128));
+      return;
+    }
+    CurrentSong = checked;
+  }
+  // A row number from before rows were removed may lie past the end.
+  if (CurrentSong < 0 || CurrentSong > list.ListCount() - 1) CurrentSong = 0;
+  StopBtn()->SetFillColor(RGB(128, 0, 0));
+  list.SetListIndex(CurrentSong);
+  OpenMedia(list.Cell(CurrentSong, 3));
 }
 
 bool Window1::PrevBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(255, 255, 0));
 }
 void Window1::PrevBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  platform::Listbox& list = *ListBox2();
+  if (list.ListCount() == 0) {
+    key.SetFillColor(RGB(216, 190, 0));
+    return;
+  }
+  CurrentSong -= 1;
+  if (CurrentSong < 0) {
+    CurrentSong = list.ListCount() - 1;
+  } else if (CurrentSong > list.ListCount() - 1) {
+    CurrentSong = 0;
+  }
+  list.SetListIndex(CurrentSong);
+  OpenMedia(list.Cell(CurrentSong, 3));
   ReleaseKey(*this, key, RGB(216, 190, 0));
 }
 
@@ -26,6 +64,15 @@ bool Window1::NextButn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(128, 255, 0));
 }
 void Window1::NextButn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  platform::Listbox& list = *ListBox2();
+  if (list.ListCount() == 0) {
+    key.SetFillColor(RGB(64, 128, 0));
+    return;
+  }
+  CurrentSong += 1;
+  if (CurrentSong < 0 || CurrentSong > list.ListCount() - 1) CurrentSong = 0;
+  list.SetListIndex(CurrentSong);
+  OpenMedia(list.Cell(CurrentSong, 3));
   ReleaseKey(*this, key, RGB(64, 128, 0));
 }
 
@@ -34,8 +81,21 @@ bool Window1::StopBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   PressedStop = !PressedStop;
   return true;
 }
+// A toggle: one press stops, the next lets the track go on.
 void Window1::StopBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  ReleaseKey(*this, key, RGB(128, 0, 0));
+  platform::MoviePlayer* player = ActivePlayer(*this);
+  if (!VideoPlayer()->GetMovie() && !AudioPlayer()->GetMovie()) {
+    key.SetFillColor(RGB(128, 0, 0));
+  } else if (PressedStop) {
+    // The stop event tells this stop from a track end and resets the panel.
+    player->Stop();
+    player->SetVisible(true);
+    PlayBtn()->SetFillColor(RGB(0, 0, 128));
+  } else {
+    key.SetFillColor(RGB(128, 0, 0));
+    player->Play();
+  }
+  UpdateNow();
 }
 
 // The play-mode keys choose their mode already on MouseDown and light their
@@ -87,6 +147,9 @@ bool Window1::RandomBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return true;
 }
 void Window1::RandomBtn_MouseUp(RoundRectangle&, int32_t, int32_t) {
+  // An empty list has no row to draw: no current row.
+  const int32_t rows = ListBox2()->ListCount();
+  CurrentSong = rows > 0 ? Randy->InRange(0, rows - 1) : -1;
   NormalPlayBtn()->SetFillColor(RGB(64, 128, 0));
   PlaySelectedBtn()->SetFillColor(RGB(216, 190, 0));
   UpdateNow();

@@ -2,38 +2,132 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
+#include <cmath>
 
+#include "platform/Movie.h"
 #include "platform/PropertyStream.h"
 
 namespace platform {
 
+namespace {
+// How often the strip's position bar is redrawn while playing.
+constexpr int kRefreshMs = 250;
+}  // namespace
+
 MoviePlayer::MoviePlayer(QWidget* parent) : RectControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  refresh_.setInterval(kRefreshMs);
+  connect(&refresh_, &QTimer::timeout, this, [this] { update(); });
 }
 
-MoviePlayer::~MoviePlayer() = default;
+MoviePlayer::~MoviePlayer() { Detach(); }
 
 void MoviePlayer::SetMovie(std::shared_ptr<Movie> movie) {
+  Detach();
   movie_ = std::move(movie);
   playing_ = false;
-  position_ = 0;
-  duration_ = 0;
+  ended_ = false;
+  endPosition_ = 0;
+  selStart_ = 0;
+  selLength_ = 0;
+  frame_ = QImage();
+  refresh_.stop();
+  Attach();
   update();
+}
+
+void MoviePlayer::Attach() {
+  if (!movie_) return;
+  QPointer<MoviePlayer> guard(this);
+  MediaSession::Callbacks callbacks;
+  callbacks.ended = [guard] {
+    if (guard) guard->StreamStopped();
+  };
+  callbacks.failed = [guard](const std::string&) {
+    if (guard) guard->StreamStopped();
+  };
+  callbacks.frame = [guard](const QImage& frame) {
+    if (!guard) return;
+    guard->frame_ = frame;
+    guard->update();
+  };
+  movie_->Session().SetCallbacks(std::move(callbacks));
+}
+
+void MoviePlayer::Detach() {
+  if (!movie_) return;
+  movie_->Session().SetCallbacks({});
+  if (playing_) movie_->Session().Pause();
 }
 
 void MoviePlayer::Play() {
-  // Nothing to play until media can be attached.
+  if (!movie_ || playing_) return;
+  if (ended_) {
+    movie_->Session().Seek(0);
+    ended_ = false;
+  }
+  movie_->Session().Play();
+  playing_ = true;
+  refresh_.start();
+  update();
+  if (PlayEvent) PlayEvent(*this);
 }
 
 void MoviePlayer::Stop() {
-  // Nothing plays until media can be attached.
+  if (!movie_ || !playing_) return;
+  movie_->Session().Pause();
+  playing_ = false;
+  refresh_.stop();
+  update();
+  if (StopEvent) StopEvent(*this);
+}
+
+void MoviePlayer::StreamStopped() {
+  if (!movie_) return;
+  const double position = movie_->Session().Position();
+  endPosition_ = Duration() > 0 ? Duration() : position;
+  ended_ = true;
+  const bool wasPlaying = playing_;
+  playing_ = false;
+  refresh_.stop();
+  update();
+  if (wasPlaying && StopEvent) StopEvent(*this);
+}
+
+double MoviePlayer::Position() const {
+  if (!movie_) return 0;
+  if (ended_) return endPosition_;
+  return movie_->Session().Position();
 }
 
 void MoviePlayer::SetPosition(double seconds) {
-  if (!movie_) return;
-  position_ = std::clamp(seconds, 0.0, duration_);
+  if (!movie_ || !std::isfinite(seconds)) return;
+  const double duration = Duration();
+  seconds = std::max(0.0, seconds);
+  if (duration > 0) seconds = std::min(seconds, duration);
+  ended_ = false;
+  movie_->Session().Seek(seconds);
   update();
+}
+
+double MoviePlayer::Duration() const { return movie_ ? movie_->Duration() : 0; }
+
+void MoviePlayer::SetSelStart(double seconds) {
+  selStart_ = std::isfinite(seconds) ? seconds : 0;
+  ClampSelection();
+}
+
+void MoviePlayer::SetSelLength(double seconds) {
+  selLength_ = std::isfinite(seconds) ? seconds : 0;
+  ClampSelection();
+}
+
+void MoviePlayer::ClampSelection() {
+  const double duration = Duration();
+  selStart_ = std::clamp(selStart_, 0.0, duration);
+  selLength_ = std::clamp(selLength_, 0.0, duration - selStart_);
 }
 
 void MoviePlayer::SetController(int32_t controller) {
@@ -47,7 +141,7 @@ void MoviePlayer::SetBorder(bool on) {
 }
 
 QRect MoviePlayer::StripRect() const {
-  const int h = std::min(kStripHeight, height());
+  const int h = HasStrip() ? std::min(kStripHeight, height()) : 0;
   return QRect(0, height() - h, width(), h);
 }
 
@@ -56,9 +150,24 @@ QRect MoviePlayer::KeyRect() const {
   return QRect(strip.left(), strip.top(), std::min(strip.height() + 4, strip.width()), strip.height());
 }
 
+QRect MoviePlayer::TrackRect() const {
+  const QRect strip = StripRect();
+  return QRect(KeyRect().right() + 4, strip.center().y() - 2, strip.width() - KeyRect().width() - 10, 5);
+}
+
+QRect MoviePlayer::PictureRect() const { return QRect(0, 0, width(), height() - StripRect().height()); }
+
 void MoviePlayer::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
+  const QRect area = PictureRect();
+  if (!frame_.isNull() && area.width() > 0 && area.height() > 0) {
+    const QSize fitted = frame_.size().scaled(area.size(), Qt::KeepAspectRatio);
+    const QRect target(area.left() + (area.width() - fitted.width()) / 2,
+                       area.top() + (area.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, frame_);
+  }
   if (HasStrip() && width() > 0 && height() > 0) {
     const QRect strip = StripRect();
     p.fillRect(strip, QColor(0x33, 0x33, 0x33));
@@ -74,22 +183,21 @@ void MoviePlayer::paintEvent(QPaintEvent*) {
       p.drawRect(QRect(key.left(), key.top(), bar, key.height()));
       p.drawRect(QRect(key.right() - bar + 1, key.top(), bar, key.height()));
     } else {
-      const QPoint triangle[] = {key.topLeft(), key.bottomLeft(),
-                                 QPoint(key.right(), key.center().y())};
+      const QPoint triangle[] = {key.topLeft(), key.bottomLeft(), QPoint(key.right(), key.center().y())};
       p.drawPolygon(triangle, 3);
     }
 
     // The position bar, filled up to the position.
-    const QRect track(KeyRect().right() + 4, strip.center().y() - 2,
-                      strip.width() - KeyRect().width() - 10, 5);
-    if (track.width() > 0) {
+    const QRect track = TrackRect();
+    if (track.width() > 2) {
       p.setBrush(Qt::NoBrush);
       p.setPen(QColor(0x88, 0x88, 0x88));
       p.drawRect(track.adjusted(0, 0, -1, -1));
-      if (duration_ > 0) {
-        const int filled = static_cast<int>((track.width() - 2) * std::clamp(position_ / duration_, 0.0, 1.0));
-        p.fillRect(QRect(track.left() + 1, track.top() + 1, filled, track.height() - 2),
-                   QColor(0xDD, 0xDD, 0xDD));
+      const double duration = Duration();
+      if (duration > 0) {
+        const double share = std::clamp(Position() / duration, 0.0, 1.0);
+        const int filled = static_cast<int>(std::lround((track.width() - 2) * share));
+        p.fillRect(QRect(track.left() + 1, track.top() + 1, filled, track.height() - 2), QColor(0xDD, 0xDD, 0xDD));
       }
     }
   }
@@ -101,14 +209,22 @@ void MoviePlayer::paintEvent(QPaintEvent*) {
 }
 
 void MoviePlayer::mousePressEvent(QMouseEvent* event) {
-  if (HasStrip() && event->button() == Qt::LeftButton &&
-      KeyRect().contains(event->position().toPoint())) {
-    if (playing_) {
-      Stop();
-    } else {
-      Play();
+  const QPoint at = event->position().toPoint();
+  if (HasStrip() && event->button() == Qt::LeftButton) {
+    if (KeyRect().contains(at)) {
+      if (playing_) {
+        Stop();
+      } else {
+        Play();
+      }
+      return;
     }
-    return;
+    // A click on or near the bar moves there.
+    const QRect track = TrackRect();
+    if (StripRect().contains(at) && at.x() >= track.left() && at.x() <= track.right() && track.width() > 2) {
+      SetPosition(Duration() * (at.x() - track.left()) / static_cast<double>(track.width() - 1));
+      return;
+    }
   }
   RectControl::mousePressEvent(event);
 }

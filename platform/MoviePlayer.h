@@ -1,13 +1,17 @@
 #pragma once
-// A movie player: a black picture area with, when Controller is not 0, a
-// controller strip along the bottom edge (a play/pause key and a position
-// bar). A player only 18 pixels high shows just the strip.
+// A movie player: shows a movie's picture, scaled to fit, with (when
+// Controller is not 0) a controller strip along the bottom edge: a
+// play/pause key and a position bar that can be clicked to move. A player
+// only 18 pixels high shows just the strip.
 //
-// This is the player's face only. It holds no media yet: Play, Stop and the
-// position do nothing until a movie can be attached, and the PlayEvent and
-// StopEvent handlers (the class library's Play and Stop events) are kept for
-// the media code to raise.
+// Play and Stop raise PlayEvent and StopEvent when playing starts or stops,
+// on the event-loop thread; assigning a movie raises nothing. Stop pauses and
+// keeps the position, so Play goes on from there. When the movie plays to its
+// end (or cannot play on), the player stops at the end and raises StopEvent
+// with StreamEnded() true; Play then starts the movie over.
 
+#include <QImage>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -29,15 +33,33 @@ class MoviePlayer : public RectControl {
 
   // The movie shown, nullptr while there is none.
   Movie* GetMovie() const { return movie_.get(); }
+  const std::shared_ptr<Movie>& MovieRef() const { return movie_; }
+  // Shows `movie` (nil for none), paused at its start. The movie shown
+  // before is paused and let go.
   void SetMovie(std::shared_ptr<Movie> movie);
-  // Starts or resumes playing; pauses, keeping the position.
+  // Starts or resumes playing; nothing without a movie.
   void Play();
+  // Pauses, keeping the position.
   void Stop();
   bool IsPlaying() const { return playing_; }
+  // True from the moment the movie played to its end until it plays again.
+  bool StreamEnded() const { return ended_; }
+
   // Position and length in seconds.
-  double Position() const { return position_; }
+  double Position() const;
   void SetPosition(double seconds);
-  double Duration() const { return duration_; }
+  double Duration() const;
+
+  // The selection in seconds, kept within the movie: SelStart from 0 to the
+  // movie's length, SelLength from 0 to what is left after SelStart. Both 0
+  // without a movie.
+  double SelStart() const { return selStart_; }
+  void SetSelStart(double seconds);
+  double SelLength() const { return selLength_; }
+  void SetSelLength(double seconds);
+
+  // The picture shown last; null while there is none.
+  const QImage& Frame() const { return frame_; }
 
   // 1 the standard player.
   int32_t PlayerType() const { return playerType_; }
@@ -66,11 +88,22 @@ class MoviePlayer : public RectControl {
   bool HasStrip() const { return controller_ != 0; }
   QRect StripRect() const;
   QRect KeyRect() const;
+  QRect TrackRect() const;
+  QRect PictureRect() const;
+  void Attach();
+  void Detach();
+  // The movie played to its end or failed.
+  void StreamStopped();
+  void ClampSelection();
 
   std::shared_ptr<Movie> movie_;
   bool playing_ = false;
-  double position_ = 0;
-  double duration_ = 0;
+  bool ended_ = false;
+  double endPosition_ = 0;
+  double selStart_ = 0;
+  double selLength_ = 0;
+  QImage frame_;
+  QTimer refresh_;
   int32_t playerType_ = 1;
   int32_t controller_ = 2;
   bool autoResize_ = false, border_ = false, speaker_ = false, hasStep_ = false;

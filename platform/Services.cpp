@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -25,6 +26,14 @@ Services* InstallServices(Services* services) {
   Services* previous = g_installed;
   g_installed = services;
   return previous;
+}
+
+void UnattendedServices::MessageBox(const std::string& text) {
+  std::fprintf(stderr, "message: %s\n", text.c_str());
+}
+
+void UnattendedServices::CautionAlert(const std::string& message, const std::string&) {
+  std::fprintf(stderr, "alert: %s\n", message.c_str());
 }
 
 void DesktopServices::MessageBox(const std::string& text) {

@@ -34,6 +34,17 @@ Services& CurrentServices();
 // restores the desktop services.
 Services* InstallServices(Services* services);
 
+// For programs that run without anyone to answer: every dialog is cancelled
+// at once and nothing is spoken; messages go to standard error.
+class UnattendedServices : public Services {
+ public:
+  void MessageBox(const std::string& text) override;
+  void CautionAlert(const std::string& message, const std::string& buttonCaption) override;
+  std::optional<std::string> ChooseFileToOpen(const std::string&) override { return std::nullopt; }
+  std::optional<Color> SelectColor(Color, const std::string&) override { return std::nullopt; }
+  void Speak(const std::string&, const std::string&) override {}
+};
+
 // The desktop implementation: Qt dialogs and the espeak-ng speech program.
 class DesktopServices : public Services {
  public:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QPainter>
 #include <QWindowStateChangeEvent>
@@ -119,6 +120,43 @@ void Window::Show() {
   show();
   raise();
   activateWindow();
+}
+
+namespace {
+
+Window::ModalRunner& InstalledModalRunner() {
+  static Window::ModalRunner runner;
+  return runner;
+}
+
+}  // namespace
+
+Window::ModalRunner Window::SetModalRunner(ModalRunner runner) {
+  ModalRunner previous = std::move(InstalledModalRunner());
+  InstalledModalRunner() = std::move(runner);
+  return previous;
+}
+
+void Window::ShowModal() {
+  if (closed_) return;
+  // Modality takes effect when a window is shown, so a window already on
+  // screen is shown again.
+  if (windowModality() != Qt::ApplicationModal) {
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+  }
+  Show();
+  QPointer<Window> self(this);
+  if (const ModalRunner runner = InstalledModalRunner()) {
+    runner(*this);
+    if (self && !self->closed_) self->close();
+    return;
+  }
+  QEventLoop loop;
+  QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  modalLoop_ = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  if (self) self->modalLoop_ = nullptr;
 }
 
 void Window::Hide() { SetVisible(false); }
@@ -280,6 +318,7 @@ void Window::closeEvent(QCloseEvent* event) {
   closed_ = true;
   Event_Close();
   event->accept();
+  if (modalLoop_) modalLoop_->quit();
 }
 
 void Window::changeEvent(QEvent* event) {

@@ -20,6 +20,8 @@
 #include "platform/Control.h"
 #include "platform/PropertyTarget.h"
 
+class QEventLoop;
+
 namespace platform {
 
 class MenuBar;
@@ -55,6 +57,16 @@ class Window : public QMainWindow, public PropertyTarget {
   void SetVisible(bool v);
   // Show brings the window to the front.
   void Show();
+  // Shows the window modally: no other window takes input until it closes,
+  // and the call returns once it has closed (the window may be deleted by
+  // then: callers use no member of it afterwards).
+  void ShowModal();
+  // Tests drive modal windows through a runner: while one is installed,
+  // ShowModal shows the window, calls the runner with it instead of waiting
+  // for the user, closes the window if the runner left it open, and
+  // returns. Returns the runner it replaces; an empty one restores waiting.
+  using ModalRunner = std::function<void(Window&)>;
+  static ModalRunner SetModalRunner(ModalRunner runner);
   void Hide();
   void Close();
   void Minimize();
@@ -155,6 +167,8 @@ class Window : public QMainWindow, public PropertyTarget {
   bool wasMinimized_ = false;
   int minW_ = 0, minH_ = 0, maxW_ = QWIDGETSIZE_MAX, maxH_ = QWIDGETSIZE_MAX;
   bool resizeable_ = true;
+  // The event loop of a ShowModal that is waiting for this window to close.
+  QEventLoop* modalLoop_ = nullptr;
 };
 
 template <class C>

@@ -1,0 +1,200 @@
+#include "effects/EffectTable.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "effects/ClassicEffects.h"
+#include "platform/Conversion.h"
+
+namespace effects {
+
+namespace {
+
+// The integer-form level: RunEffect has checked that it is a 32-bit value.
+int32_t Whole(double level) { return platform::Int32Or(level, 0); }
+
+// The drawing functions in the table's calling form.
+void Lazers(EffectContext& fx, const EffectCall& c) { DrawLazers(fx, Whole(c.level), c.side); }
+void StereoCircles(EffectContext& fx, const EffectCall& c) {
+  DrawStereoCircles(fx, Whole(c.level), c.side);
+}
+void ThreeDEQ(EffectContext& fx, const EffectCall& c) { Draw3DEQ(fx, Whole(c.level), c.band); }
+void Cloud(EffectContext& fx, const EffectCall& c) { DrawCloud(fx, Whole(c.level), c.band); }
+void Boxes(EffectContext& fx, const EffectCall& c) { Drawboxes(fx, Whole(c.level), c.band); }
+void Bolt(EffectContext& fx, const EffectCall& c) { DrawLightning(fx, Whole(c.level), c.band); }
+void Star(EffectContext& fx, const EffectCall& c) {
+  DrawStar(fx, Whole(c.level), c.band, c.side);
+}
+void Square(EffectContext& fx, const EffectCall& c) { DrawSquare(fx, Whole(c.level), c.band); }
+void Wave(EffectContext& fx, const EffectCall& c) { DrawWave(fx, Whole(c.level), c.band); }
+
+// clang-format off
+constexpr std::array<EffectEntry, 110> kEffects{{
+    {1, "Lazer Show", "DrawLazers", LevelForm::kInteger, false, true, {}, "first nine", Lazers},
+    {2, "Pumping Stereo", "DrawStereoCircles", LevelForm::kInteger, false, true, {}, "first nine", StereoCircles},
+    {3, "EQ", "Draw3DEQ", LevelForm::kInteger, true, false, {}, "first nine", ThreeDEQ},
+    {4, "The Machine", "DrawCloud", LevelForm::kInteger, true, false, {}, "first nine", Cloud},
+    {5, "Coreadore", "Drawboxes", LevelForm::kInteger, true, false, {}, "first nine", Boxes},
+    {6, "Electric", "DrawLightning", LevelForm::kInteger, true, false, {}, "first nine", Bolt},
+    {7, "Star", "DrawStar", LevelForm::kInteger, true, true, {}, "first nine", Star},
+    {8, "Party Box", "DrawSquare", LevelForm::kInteger, true, false, {}, "first nine", Square},
+    {9, "Sound Wave", "DrawWave", LevelForm::kInteger, true, false, {}, "first nine", Wave},
+    {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", nullptr},
+    {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
+    {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
+    {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", nullptr},
+    {14, "Power Core", "DrawPowerCore", LevelForm::kReal, false, false, {}, "power grid", nullptr},
+    {15, "Black Hole", "Drawblackhole", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
+    {16, "Spiral", "DrawSpiralShell", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
+    {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
+    {18, "Quarks", "DrawQuarks", LevelForm::kReal, false, false, {}, "quarks", nullptr},
+    {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
+    {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", nullptr},
+    {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", nullptr},
+    {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", nullptr},
+    {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", nullptr},
+    {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
+    {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
+    {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
+    {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", nullptr},
+    {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", nullptr},
+    {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
+    {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", nullptr},
+    {31, "Dazzel", "DrawDazzel", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
+    {32, "SpiralStar", "DrawSprialStar", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
+    {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
+    {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", nullptr},
+    {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
+    {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", nullptr},
+    {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", nullptr},
+    {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
+    {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
+    {40, "Time Machine", "DrawTimeMachine", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {41, "Quarks 2", "DrawQuarks2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {42, "DX", "DrawDX", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {43, "Nucleus", "DrawNucleus", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {44, "Flux", "DrawFlux", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {45, "Snow", "DrawSnow", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {46, "StarLight", "DrawStarLight", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "figures and curves", nullptr},
+    {47, "LazerWeb", "DrawLazerWeb", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", nullptr},
+    {48, "Shards", "DrawShards", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {49, "Buzzsaw", "DrawBuzzSaw", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
+    {50, "Neuro Grid", "DrawNeuroGrid", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {51, "Neon Disk", "DrawNeonDisk", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {52, "Space Bridge", "DrawSpaceBridge", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {53, "Warp Speed", "DrawWarpSpeed", LevelForm::kInteger, false, false, {}, "figures and curves", nullptr},
+    {54, "God's Ratio", "DrawGodsRatio", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {55, "Pandemonium", "DrawPandemonium", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {56, "Transporter", "DrawTransporter", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {57, "Comet Spider", "DrawCometSpider", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {58, "Rope Wings", "DrawRopeWings", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {59, "Rope Wings 2", "DrawRopeWings2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {60, "Wing Coils", "DrawWingCoils", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {61, "Wave Tunnel", "DrawWaveTunnel", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {62, "Rainbow Road", "DrawRainbowRoad", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", nullptr},
+    {63, "Explosive Wave ", "DrawExplosiveWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {64, "Wacky Wave", "DrawWackyWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
+    {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {68, "Sesismic Wave", "DrawSeismicWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
+    {69, "Feather Optics", "DrawFeather", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
+    {70, "Ninja Star", "DrawNinjaStar", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {71, "WhirPool 2", "DrawWhirlPool2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {72, "Phoenix ", "DrawPhoenix", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {73, "Optic Tree", "DrawOpticTree", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
+    {74, "Fountain Lights", "DrawFountainLights", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
+    {75, "Rift", "DrawRift", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {76, "Fire", "DrawFire", LevelForm::kReal, true, false, {}, "point clouds and traces", nullptr},
+    {77, "Tornado", "DrawTornado", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
+    {78, "Helix", "DrawHelix", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {79, "Geomagnetic", "DrawGeomagnetic", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {80, "Geomagnetic 2", "DrawGeomagnetic2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {81, "Spiral Zone", "DrawSpiralZone", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {82, "Comet", "DrawComet", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {83, "Power Station", "DrawPowerStation", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {84, "FireFly", "DrawFireFly", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {85, "Dome", "DrawDome", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {86, "Blades", "DrawBlades", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {87, "Super Nova 2", "DrawSuperNova2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {88, "Dome 2", "DrawDome2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {89, "Vision", "DrawVision", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", nullptr},
+    {90, "Digital Flower", "DrawDigitalFlower", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
+    {91, "Big Bang", "DrawBigBang", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
+    {92, "Splash", "DrawSplash", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", nullptr},
+    {93, "Darth", "DrawDarth", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
+    {94, "Digital Flower 2", "DrawDigitalFlower2", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", nullptr},
+    {95, "Digital Flower 3", "DrawDigitalFlower3", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
+    {96, "Digital Flower 4", "DrawDigitalFlower4", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
+    {97, "Digital Flower 5", "DrawDigitalFlower5", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
+    {98, "Angelic", "DrawAngelic", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", nullptr},
+    {99, "Cross", "DrawCross", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
+    {100, "Cross 2", "DrawCross2", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
+    {101, "ButterFly", "DrawButterFly", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", nullptr},
+    {102, "Seismic Wave 2", "DrawSeismicWave2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
+    {103, "The Eye", "DrawTheEye", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
+    {104, "Digital Flower 6", "DrawDigitalFlower6", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
+    {105, "ButterFly 2", "DrawButterFly2", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", nullptr},
+    {106, "Dome 3", "DrawDome3", LevelForm::kReal, false, false, {SkipRule::kAdd, 10}, "point clouds and traces", nullptr},
+    {107, "Dome 4", "DrawDome4", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", nullptr},
+    {108, "Dome 5", "DrawDome5", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", nullptr},
+    {109, "Super Nova 3", "DrawSuperNova3", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", nullptr},
+    {110, "Pinwheel", "DrawPinWheel", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
+}};
+// clang-format on
+
+constexpr bool NumberedInOrder() {
+  for (size_t i = 0; i < kEffects.size(); ++i)
+    if (kEffects[i].number != static_cast<int32_t>(i) + 1) return false;
+  return true;
+}
+static_assert(NumberedInOrder(), "entry n - 1 must have number n");
+
+}  // namespace
+
+std::span<const EffectEntry> EffectTable() { return kEffects; }
+
+const EffectEntry* FindEffect(std::span<const EffectEntry> table, int32_t number) {
+  const auto it = std::find_if(table.begin(), table.end(),
+                               [number](const EffectEntry& e) { return e.number == number; });
+  return it == table.end() ? nullptr : &*it;
+}
+
+std::optional<double> EffectLevel(const EffectEntry& entry, double meterLevel) {
+  switch (entry.level) {
+    case LevelForm::kReal:
+      return meterLevel * 100;
+    case LevelForm::kTenth:
+      return meterLevel * 10;
+    case LevelForm::kInteger:
+      if (const auto whole = platform::TryInt32(meterLevel * 100)) return *whole;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+int32_t BandAfterSkip(const BandSkip& skip, int32_t band, double level) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  switch (skip.rule) {
+    case SkipRule::kNone:
+      return band;
+    case SkipRule::kAddUnlessSilent:
+      if (level == 0) return band;
+      [[fallthrough]];
+    case SkipRule::kAdd:
+      return static_cast<int32_t>(std::min<int64_t>(int64_t{band} + skip.amount, kMax));
+    case SkipRule::kHalfStep:
+      return platform::TryInt32(band + 1.5).value_or(band);
+  }
+  return band;
+}
+
+void RunEffect(const EffectEntry& entry, EffectContext& fx, double meterLevel, int32_t& band,
+               std::string_view side) {
+  const std::optional<double> level = EffectLevel(entry, meterLevel);
+  if (entry.draw && level) entry.draw(fx, EffectCall{*level, band, entry.stereo ? side : ""});
+  band = BandAfterSkip(entry.skip, band, level.value_or(std::numeric_limits<double>::quiet_NaN()));
+}
+
+}  // namespace effects

@@ -1,0 +1,18 @@
+#include "library/BackgroundTurns.h"
+
+#include <QCoreApplication>
+
+#include "platform/Application.h"
+
+BackgroundTurns::BackgroundTurns() { sinceLast_.start(); }
+
+void BackgroundTurns::Turn() {
+  if (sinceLast_.elapsed() < kIntervalMs) return;
+  // Once the application is quitting, its queued quit must wait for the
+  // main event loop, where it closes the windows in order.
+  if (QCoreApplication::instance() && !platform::Application::QuitRequested()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ++given_;
+  }
+  sinceLast_.restart();
+}

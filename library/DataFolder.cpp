@@ -1,0 +1,14 @@
+#include "library/DataFolder.h"
+
+#include "platform/SpecialFolder.h"
+
+platform::FolderItem DataFolder() { return platform::SpecialFolder::Preferences().Child("VORN"); }
+
+bool MakeFolder(platform::FolderItem& folder) {
+  if (folder.Directory()) return true;
+  if (folder.IsNone()) return false;
+  platform::FolderItem parent = folder.Parent();
+  if (!parent.IsNone() && !parent.Exists()) MakeFolder(parent);
+  folder.CreateAsFolder();
+  return folder.Directory();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The data folder: the folder "VORN" in the user's preferences folder
+// (~/.config/VORN), which holds the settings file "Settings.vorn", the
+// odometer file "Mileage.vorn" and the open-list file "List.vorn".
+
+#include "platform/FolderItem.h"
+
+// The data folder, whether or not it exists; none when the preferences
+// folder cannot be named.
+platform::FolderItem DataFolder();
+
+// Makes `folder` a folder, creating any missing folder above it first (on a
+// fresh account even ~/.config may be missing). True when it is a folder
+// afterwards; otherwise `folder.LastErrorCode()` holds the reason (EEXIST
+// when a file of that name stands in the way).
+bool MakeFolder(platform::FolderItem& folder);

@@ -1,0 +1,69 @@
+#include "library/SettingsFile.h"
+
+#include "app/Globe.h"
+#include "app/Window1.h"
+#include "library/DataFileFormats.h"
+#include "library/DataFolder.h"
+#include "platform/BinaryStream.h"
+#include "platform/Services.h"
+
+namespace SettingsFile {
+
+namespace {
+
+void ShowMessage(const std::string& text) { platform::CurrentServices().MessageBox(text); }
+
+}  // namespace
+
+platform::FolderItem Location() { return DataFolder().Child("Settings.vorn"); }
+
+void Save(bool switchVizFX) {
+  platform::FolderItem folder = DataFolder();
+  if (folder.IsNone()) {
+    ShowMessage("NilObject in Save pref");
+    return;
+  }
+  if (!MakeFolder(folder)) {
+    ShowMessage("Error in  Save Data. " + std::to_string(folder.LastErrorCode()));
+    return;
+  }
+  auto stream = platform::BinaryStream::Create(folder.Child("Settings.vorn"));
+  if (!stream) {
+    ShowMessage("NilObject in Save pref");
+    return;
+  }
+  datafiles::WriteSettings(*stream, {GLOBE::ScaniTunes, GLOBE::ScanVORN, GLOBE::VoiceColor,
+                                     GLOBE::VoiceOn, switchVizFX});
+  if (!stream->Close()) ShowMessage("NilObject in Save pref");
+}
+
+bool Load(bool& switchVizFX, bool readReserved) {
+  const platform::FolderItem file = Location();
+  if (file.IsNone()) {
+    ShowMessage("NilObject in Get Prefs");
+    return false;
+  }
+  if (!file.Exists() || file.Length() == 0) return false;
+  // A file that cannot be opened is passed over like a missing one: the
+  // settings keep their defaults and the start-up goes on.
+  auto stream = platform::BinaryStream::Open(file);
+  if (!stream) return false;
+
+  datafiles::StoredSettings settings{GLOBE::ScaniTunes, GLOBE::ScanVORN, GLOBE::VoiceColor,
+                                     GLOBE::VoiceOn, switchVizFX};
+  const bool complete = datafiles::ReadSettings(*stream, settings, readReserved);
+  stream->Close();
+  GLOBE::ScaniTunes = settings.scaniTunes;
+  GLOBE::ScanVORN = settings.scanVORN;
+  GLOBE::VoiceColor = settings.voiceColor;
+  GLOBE::VoiceOn = settings.voiceOn;
+  switchVizFX = settings.switchVizFX;
+  if (!complete) ShowMessage("Outbounds in Get Prefs");
+  return complete;
+}
+
+}  // namespace SettingsFile
+
+void Window1::GetPrefs() {
+  if (SettingsFile::Load(SwitchVizFX, false)) Refresh();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The media backend on GStreamer 1.22.
+//
+// Discovery runs GstDiscoverer synchronously with a time limit. A session is
+// one playbin:
+//
+//   audio-filter: audioconvert ! F32 interleaved [metering tap] !
+//                 equalizer-nbands (low shelf, high shelf) ! volume
+//   audio-sink:   autoaudiosink, or fakesink sync=true
+//   video-sink:   appsink handing BGRx frames to the event loop
+//
+// The metering tap is a pad probe that pushes every buffer, with its stream
+// time, into an AudioMeter; the levels are measured at the position reported
+// by the sink, which is what is being heard.
+//
+// Audio output: the environment variable VORN_AUDIO_SINK names the sink
+// element to use ("fakesink" gives a synchronised fakesink). Without it the
+// system's sink is tried once; when no sound device can be opened, every
+// session uses a synchronised fakesink instead and one warning is logged.
+//
+// Bus messages (end of stream, errors) are taken on the thread that posts
+// them and handed to the event loop with a queued call; no call waits on the
+// pipeline for longer than a few seconds.
+
+#include "platform/MediaBackend.h"
+
+namespace platform {
+
+class GStreamerBackend : public MediaBackend {
+ public:
+  // Seconds that discovery and the first preroll of a file may take.
+  static constexpr double kOpenTimeoutSeconds = 5.0;
+
+  GStreamerBackend();
+  std::optional<MediaInfo> Discover(const std::string& path) override;
+  std::unique_ptr<MediaSession> Open(const std::string& path, const MediaInfo& info) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,367 @@
+// The three files of the data folder: their bytes, the way back through the
+// readers, and what the readers make of damaged files.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "LibraryTestSupport.h"
+#include "WindowFixture.h"
+#include "app/Globe.h"
+#include "app/Window1.h"
+#include "library/DataFileFormats.h"
+#include "library/SettingsFile.h"
+#include "library/Songs.h"
+#include "platform/Label.h"
+#include "platform/Listbox.h"
+
+namespace {
+
+using namespace library_test;
+using platform::Color;
+using platform::RGB;
+
+const bool kRoot = ::geteuid() == 0;  // root may open and write anything
+
+class DataFiles : public MainWindowTest {
+ protected:
+  void SetUp() override { ClearHome(); }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(DataFolderPath(), fs::perms::owner_all, ec);
+    ClearHome();
+    MainWindowTest::TearDown();
+  }
+  static fs::path File(const char* name) { return DataFolderPath() / name; }
+  // Files other than `name` in the data folder (left-over temporary files).
+  static std::vector<std::string> Others(const char* name) {
+    std::vector<std::string> others;
+    for (const auto& entry : fs::directory_iterator(DataFolderPath()))
+      if (entry.path().filename() != name) others.push_back(entry.path().filename());
+    return others;
+  }
+};
+
+// --- Settings ------------------------------------------------------------------
+
+void SetGlobals(bool iTunes, bool vorn, Color voice, bool voiceOn) {
+  GLOBE::ScaniTunes = iTunes;
+  GLOBE::ScanVORN = vorn;
+  GLOBE::VoiceColor = voice;
+  GLOBE::VoiceOn = voiceOn;
+}
+
+// The settings with every field the opposite of the defaults.
+const std::string kSettingsBytes = std::string("\x00\x00", 2) + "\x0A&h00123456" + std::string("\x00\x00\x00\x00", 4);
+
+TEST_F(DataFiles, SettingsAreWrittenByteForByteAndReadBack) {
+  SetGlobals(false, true, RGB(0x12, 0x34, 0x56), false);
+  SettingsFile::Save(true);
+  SettingsFile::Save(true);  // twice: still one file, no temporary left
+  EXPECT_EQ(ReadBytes(File("Settings.vorn")),
+            std::string("\x00\x01\x0A&h00123456\x00\x01\x00\x00", 17));
+  EXPECT_TRUE(Others("Settings.vorn").empty());
+
+  for (bool reserved : {false, true}) {
+    SetGlobals(true, false, RGB(1, 2, 3), true);
+    bool switchViz = false;
+    EXPECT_TRUE(SettingsFile::Load(switchViz, reserved));
+    EXPECT_FALSE(GLOBE::ScaniTunes);
+    EXPECT_TRUE(GLOBE::ScanVORN);
+    EXPECT_EQ(GLOBE::VoiceColor, RGB(0x12, 0x34, 0x56));
+    EXPECT_FALSE(GLOBE::VoiceOn);
+    EXPECT_TRUE(switchViz);
+  }
+  EXPECT_TRUE(services.events.empty());
+}
+
+TEST_F(DataFiles, SavingCreatesTheDataFolderAndItsParents) {
+  const fs::path config = DataFolderPath().parent_path();
+  fs::remove_all(config);
+  SettingsFile::Save(true);
+  EXPECT_EQ(fs::file_size(File("Settings.vorn")), 17u);
+}
+
+TEST_F(DataFiles, SettingsWriterThatCannotWriteKeepsTheOldFile) {
+  // A file where the data folder should be.
+  WriteBytes(DataFolderPath(), "in the way");
+  SettingsFile::Save(true);
+  EXPECT_EQ(services.Texts("message"), std::vector<std::string>{"Error in  Save Data. 17"});
+  fs::remove(DataFolderPath());
+
+  if (kRoot) GTEST_SKIP() << "root writes into read-only folders";
+  WriteBytes(File("Settings.vorn"), kSettingsBytes);
+  fs::permissions(DataFolderPath(), fs::perms::owner_read | fs::perms::owner_exec);
+  services.Clear();
+  SettingsFile::Save(true);
+  EXPECT_EQ(services.Texts("message"), std::vector<std::string>{"NilObject in Save pref"});
+  EXPECT_EQ(ReadBytes(File("Settings.vorn")), kSettingsBytes);
+}
+
+// Each prefix of a complete file: the fields it holds whole are read, the
+// others keep their values; a short file says so.
+TEST_F(DataFiles, TruncatedSettingsKeepWhatWasRead) {
+  for (size_t length = 0; length <= kSettingsBytes.size(); ++length) {
+    for (bool reserved : {false, true}) {
+      SCOPED_TRACE("length " + std::to_string(length) + (reserved ? " with reserved" : ""));
+      WriteBytes(File("Settings.vorn"), kSettingsBytes.substr(0, length));
+      SetGlobals(true, true, RGB(0, 0, 255), true);
+      bool switchViz = true;
+      services.Clear();
+      const bool complete = SettingsFile::Load(switchViz, reserved);
+      const size_t needed = reserved ? 17 : 15;
+      EXPECT_EQ(complete, length >= needed);
+      EXPECT_EQ(services.Texts("message"),
+                length > 0 && length < needed ? std::vector<std::string>{"Outbounds in Get Prefs"}
+                                              : std::vector<std::string>{});
+      EXPECT_EQ(GLOBE::ScaniTunes, length < 1);
+      EXPECT_EQ(GLOBE::ScanVORN, length < 2);
+      EXPECT_EQ(GLOBE::VoiceColor, length < 13 ? RGB(0, 0, 255) : RGB(0x12, 0x34, 0x56));
+      EXPECT_EQ(GLOBE::VoiceOn, length < 14);
+      EXPECT_EQ(switchViz, length < 15);
+    }
+  }
+}
+
+TEST_F(DataFiles, SettingsReaderTakesAnyBytes) {
+  struct Case {
+    std::string bytes;
+    bool iTunes, vorn;
+    Color voice;
+    bool voiceOn, viz;
+  };
+  const Case cases[] = {
+      // Any byte but 00 is True; a colour text in another form keeps the colour.
+      {std::string("\x02\xFF\x07garbage\x80\x00", 12), true, true, RGB(9, 9, 9), true, false},
+      {std::string("\x00\x00\x03&hF\x00\x01", 8), false, false, RGB(0, 0, 15), false, true},
+      {std::string("\x00\x00\x0B&h1FFFFFFFF\x00\x00", 15), false, false, RGB(9, 9, 9), false, false},
+      // Longer than written: the rest is not read.
+      {kSettingsBytes + std::string(5000, '\xFF'), false, false, RGB(0x12, 0x34, 0x56), false, false},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File("Settings.vorn"), c.bytes);
+    SetGlobals(true, true, RGB(9, 9, 9), true);
+    bool viz = true;
+    EXPECT_TRUE(SettingsFile::Load(viz, false));
+    EXPECT_EQ(GLOBE::ScaniTunes, c.iTunes);
+    EXPECT_EQ(GLOBE::ScanVORN, c.vorn);
+    EXPECT_EQ(GLOBE::VoiceColor, c.voice);
+    EXPECT_EQ(GLOBE::VoiceOn, c.voiceOn);
+    EXPECT_EQ(viz, c.viz);
+  }
+  EXPECT_TRUE(services.events.empty());
+}
+
+TEST_F(DataFiles, StoredSettingsRuleTheStartUp) {
+  // Scans off and voice off: no iTunes message, nothing spoken; the
+  // unreadable data files that follow are passed over.
+  WriteBytes(File("Settings.vorn"), kSettingsBytes);
+  WriteBytes(File("List.vorn"), "x");
+  if (!kRoot) ::chmod(File("List.vorn").c_str(), 0);
+  Window1& w = Window1::Instance();
+  EXPECT_FALSE(GLOBE::ScaniTunes || GLOBE::ScanVORN || GLOBE::VoiceOn);
+  EXPECT_FALSE(w.SwitchVizFX);
+  EXPECT_EQ(GLOBE::VoiceColor, RGB(0x12, 0x34, 0x56));
+  EXPECT_FALSE(fs::exists(MusicPath() / "VORN"));
+  EXPECT_EQ(services.Texts("message"),
+            kRoot ? std::vector<std::string>{"Outbounds in SavedOpened"} : std::vector<std::string>{});
+}
+
+TEST_F(DataFiles, UnreadableSettingsFileIsLikeAMissingOne) {
+  if (kRoot) GTEST_SKIP() << "root reads any file";
+  WriteBytes(File("Settings.vorn"), kSettingsBytes);
+  ::chmod(File("Settings.vorn").c_str(), 0);
+  SetGlobals(true, true, RGB(0, 0, 255), true);
+  bool viz = true;
+  EXPECT_FALSE(SettingsFile::Load(viz, false));
+  EXPECT_TRUE(GLOBE::ScaniTunes && GLOBE::VoiceOn && viz);
+  EXPECT_TRUE(services.events.empty());
+}
+
+TEST(ColorText, RoundTripsEveryComponent) {
+  for (uint32_t hex : {0x000000u, 0x0000FFu, 0x123456u, 0xFFFFFFu, 0xA0B0C0u}) {
+    const std::string text = datafiles::ColorText(Color::FromHex(hex));
+    EXPECT_EQ(text.size(), 10u);
+    EXPECT_EQ(datafiles::ColorFromText(text), Color::FromHex(hex)) << text;
+  }
+  for (const char* bad : {"", "&h", "&hG", "0000FF", "&h123456789", "&h12 34"})
+    EXPECT_FALSE(datafiles::ColorFromText(bad).has_value()) << bad;
+}
+
+// --- Odometer ------------------------------------------------------------------
+
+TEST_F(DataFiles, OdometerIsOneDoubleAndComesBackAtTheNextStart) {
+  Window1& first = Window1::Instance();
+  EXPECT_EQ(first.mileage()->Text(), "0000000000000000.00");
+  first.Miles = 3725.5;
+  first.Close();
+  EXPECT_EQ(ReadBytes(File("Mileage.vorn")), DoubleBytes(3725.5));
+  testing_support::CloseAllWindows();
+  Window1& next = Window1::Instance();
+  EXPECT_EQ(next.Miles, 3725.5);
+  EXPECT_EQ(next.TotalPastSeconds, 3725.5);
+  EXPECT_EQ(next.mileage()->Text(), "0000000000000062.05");
+}
+
+TEST_F(DataFiles, OdometerReaderTrustsNoValue) {
+  struct Case {
+    std::string bytes;
+    double miles;
+    const char* text;
+    const char* message;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {DoubleBytes(0), 0, "0000000000000000.00", nullptr},
+      {DoubleBytes(59.6), 59.6, "0000000000000000.59", nullptr},
+      {DoubleBytes(nan), 0, "0000000000000000.00", nullptr},
+      {DoubleBytes(inf), 0, "0000000000000000.00", nullptr},
+      {DoubleBytes(-5), 0, "0000000000000000.00", nullptr},
+      {DoubleBytes(1e16 + 120), 120, "0000000000000002.00", nullptr},
+      {DoubleBytes(3725) + "trailing bytes", 3725, "0000000000000062.05", nullptr},
+      {"", 0, "0000000000000000.00", nullptr},
+      {"abc", 0, "0000000000000000.00", "Outbounds in OpenMiles"},
+  };
+  Window1& w = Window1::Instance();
+  for (const Case& c : cases) {
+    WriteBytes(File("Mileage.vorn"), c.bytes);
+    w.Miles = w.TotalPastSeconds = 0;
+    w.mileage()->SetText("0000000000000000.00");
+    services.Clear();
+    w.OpenMiles();
+    EXPECT_EQ(w.Miles, c.miles);
+    EXPECT_EQ(w.TotalPastSeconds, c.miles);
+    EXPECT_EQ(w.mileage()->Text(), c.text);
+    EXPECT_EQ(services.Texts("message"),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(DataFiles, OdometerTurnsOverAndCountsOn) {
+  Window1& w = Window1::Instance();
+  w.TotalPastSeconds = 1e16 - 10;
+  std::vector<double> miles;
+  for (double position : {5.0, 15.0, 16.0, 20.0}) {
+    w.AdvanceMiles(position);
+    miles.push_back(w.Miles);
+  }
+  EXPECT_EQ(miles, (std::vector<double>{1e16 - 5, 5, 6, 10}));
+}
+
+TEST_F(DataFiles, OdometerWriterLeavesTheOldFileWhenItCannotWrite) {
+  if (kRoot) GTEST_SKIP() << "root writes into read-only folders";
+  WriteBytes(File("Mileage.vorn"), DoubleBytes(42));
+  Window1& w = Window1::Instance();
+  w.Miles = 99;
+  fs::permissions(DataFolderPath(), fs::perms::owner_read | fs::perms::owner_exec);
+  w.SaveMileage();
+  EXPECT_EQ(ReadBytes(File("Mileage.vorn")), DoubleBytes(42));
+}
+
+// --- Open list -----------------------------------------------------------------
+
+std::string Record(const std::string& location) { return Int32Bytes(static_cast<int32_t>(location.size())) + location; }
+
+class OpenListFile : public DataFiles {
+ protected:
+  void SetUp() override {
+    DataFiles::SetUp();
+    media_ = MusicPath() / "hand";
+    for (const char* name : {"one.mp3", "two words.wav", "line\nbreak%.ogg"}) WriteBytes(media_ / name, "x");
+  }
+  std::string Ref(const char* name) const { return platform::FolderItem(media_ / name).GetSaveInfo(); }
+  Window1& StartWithScansOff() {
+    Window1& w = Window1::Instance();
+    GLOBE::ScaniTunes = GLOBE::ScanVORN = false;
+    return w;
+  }
+
+  fs::path media_;
+};
+
+TEST_F(OpenListFile, RecordsAreLengthAndBytesInArrayOrder) {
+  Window1& w = StartWithScansOff();
+  for (const char* name : {"two words.wav", "one.mp3", "one.mp3", "line\nbreak%.ogg"}) {
+    auto song = std::make_shared<Songs>();
+    song->Location = Ref(name);
+    w.Extras.push_back(song);
+  }
+  w.SaveOpened();
+  EXPECT_EQ(ReadBytes(File("List.vorn")), Record(Ref("two words.wav")) + Record(Ref("one.mp3")) +
+                                              Record(Ref("one.mp3")) + Record(Ref("line\nbreak%.ogg")));
+  EXPECT_EQ(Ref("line\nbreak%.ogg").find('\n'), std::string::npos);
+  w.Extras.clear();
+  w.SaveOpened();
+  EXPECT_EQ(fs::file_size(File("List.vorn")), 0u);
+  EXPECT_TRUE(Others("List.vorn").empty());
+}
+
+TEST_F(OpenListFile, StartUpRestoresExistingFilesInOrderAndDropsTheGone) {
+  WriteBytes(File("Settings.vorn"), kSettingsBytes);  // no scans
+  WriteBytes(File("List.vorn"), Record(Ref("two words.wav")) + Record(Ref("gone.mp3")) + Record(Ref("one.mp3")) +
+                                    Record(Ref("line\nbreak%.ogg")));
+  Window1& w = Window1::Instance();
+  // The restored rows are titled with the file's name; sorted with the
+  // empty sort key, they keep the file's order.
+  EXPECT_EQ(Rows(*w.ListBox2()), (std::vector<Row>{{"two words.wav", "", Ref("two words.wav")},
+                                                   {"one.mp3", "", Ref("one.mp3")},
+                                                   {"line\nbreak%.ogg", "", Ref("line\nbreak%.ogg")}}));
+  ASSERT_EQ(w.Extras.size(), 3u);
+  EXPECT_EQ(w.Extras[1]->Name, "one.mp3");
+  EXPECT_EQ(w.Extras[1]->Location, Ref("one.mp3"));
+  EXPECT_TRUE(services.Texts("message").empty());
+  w.SaveOpened();  // the gone file is left out
+  EXPECT_EQ(ReadBytes(File("List.vorn")),
+            Record(Ref("two words.wav")) + Record(Ref("one.mp3")) + Record(Ref("line\nbreak%.ogg")));
+}
+
+TEST_F(OpenListFile, DamagedFilesKeepTheRecordsBeforeTheDamage) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    size_t restored;
+    bool message;
+  };
+  const std::string good = Record(Ref("one.mp3"));
+  const Case cases[] = {
+      {"truncated count", good + std::string("\x00\x00", 2), 1, true},
+      {"truncated location", good + Int32Bytes(50) + "/abc", 1, true},
+      {"negative count", good + Int32Bytes(-4) + good, 1, true},
+      {"huge count", good + Int32Bytes(0x7FFFFFFF) + good, 1, true},
+      {"not a reference", Record("file:///x") + Record("") + Record("relative") + good, 1, false},
+      {"zero records", std::string(4000, '\0'), 0, false},
+  };
+  Window1& w = StartWithScansOff();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(File("List.vorn"), c.bytes);
+    w.Extras.clear();
+    w.ListBox2()->DeleteAllRows();
+    services.Clear();
+    w.GetSavedOpened();
+    EXPECT_EQ(w.Extras.size(), c.restored);
+    EXPECT_EQ(w.ListBox2()->ListCount(), static_cast<int32_t>(c.restored));
+    EXPECT_EQ(services.Texts("message"),
+              c.message ? std::vector<std::string>{"Outbounds in SavedOpened"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(OpenListFile, GarbageNeverRestoresMoreThanItHolds) {
+  Window1& w = StartWithScansOff();
+  std::mt19937 random(7);
+  for (int round = 0; round < 50; ++round) {
+    std::string bytes(static_cast<size_t>(random() % 300), '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    WriteBytes(File("List.vorn"), bytes);
+    w.Extras.clear();
+    w.GetSavedOpened();
+    EXPECT_LE(w.Extras.size(), bytes.size() / 5);
+  }
+}
+
+}  // namespace
