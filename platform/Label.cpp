@@ -28,18 +28,8 @@ void Label::SetTextAlign(int32_t a) {
   update();
 }
 
-void Label::SetTextFont(const std::string& font) {
-  font_ = font;
-  update();
-}
-
-void Label::SetTextSize(double size) {
-  textSize_ = size;
-  update();
-}
-
 bool Label::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (RectControl::SetProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
   if (name == "Text") {
     SetText(value.AsString());
   } else if (name == "TextAlign") {
@@ -52,14 +42,6 @@ bool Label::SetProperty(const std::string& name, const PropertyValue& value) {
     selectable_ = value.AsBool();
   } else if (name == "Transparent") {
     transparent_ = value.AsBool();
-  } else if (name == "TextFont") {
-    SetTextFont(value.AsString());
-  } else if (name == "Bold") {
-    bold_ = value.AsBool();
-  } else if (name == "Italic") {
-    italic_ = value.AsBool();
-  } else if (name == "Underline") {
-    underline_ = value.AsBool();
   } else if (name == "DataSource") {
     dataSource_ = value.AsString();
   } else if (name == "DataField") {
@@ -76,7 +58,7 @@ void Label::paintEvent(QPaintEvent*) {
   // whatever lies beneath it (a lamp's fill, the backdrop).
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.setFont(FontFor(font_, textSize_, bold_, italic_, underline_));
+  p.setFont(Font());
   p.setPen(ToQColor(textColor_));
   QString text = QString::fromStdString(text_);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -5,10 +5,11 @@
 
 #include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/TextStyled.h"
 
 namespace platform {
 
-class Label : public RectControl {
+class Label : public RectControl, public TextStyled {
   Q_OBJECT
  public:
   explicit Label(QWidget* parent);
@@ -23,31 +24,18 @@ class Label : public RectControl {
   void SetTextAlign(int32_t a);
   bool Multiline() const { return multiline_; }
   bool Transparent() const { return transparent_; }
-  const std::string& TextFont() const { return font_; }
-  void SetTextFont(const std::string& font);
-  // Pixel size; 0 is the default size.
-  double TextSize() const { return textSize_; }
-  void SetTextSize(double size);
-  int32_t TextUnit() const { return textUnit_; }
-  void SetTextUnit(int32_t unit) { textUnit_ = unit; }
-  bool Bold() const { return bold_; }
-  bool Italic() const { return italic_; }
-  bool Underline() const { return underline_; }
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void TextStyleChanged() override { update(); }
 
  private:
   std::string text_;
   Color textColor_;
   int32_t align_ = 0;
   bool multiline_ = false, selectable_ = false, transparent_ = false;
-  std::string font_ = "System";
-  double textSize_ = 0;
-  int32_t textUnit_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
   std::string dataSource_, dataField_;
 };
 

@@ -28,7 +28,7 @@ PushButton::PushButton(QWidget* parent) : RectControl(parent), button_(new QPush
   for (QShortcut* key : {returnKey_, enterKey_, escapeKey_}) {
     connect(key, &QShortcut::activated, this, [this] { KeyPressed(); });
   }
-  ApplyFont();
+  TextStyleChanged();
 }
 
 void PushButton::SetCaption(const std::string& caption) {
@@ -60,32 +60,7 @@ void PushButton::Push() {
   if (Action) Action(*this);
 }
 
-void PushButton::SetTextFont(const std::string& font) {
-  font_ = font;
-  ApplyFont();
-}
-
-void PushButton::SetTextSize(double size) {
-  textSize_ = size;
-  ApplyFont();
-}
-
-void PushButton::SetBold(bool on) {
-  bold_ = on;
-  ApplyFont();
-}
-
-void PushButton::SetItalic(bool on) {
-  italic_ = on;
-  ApplyFont();
-}
-
-void PushButton::SetUnderline(bool on) {
-  underline_ = on;
-  ApplyFont();
-}
-
-void PushButton::ApplyFont() { button_->setFont(FontFor(font_, textSize_, bold_, italic_, underline_)); }
+void PushButton::TextStyleChanged() { button_->setFont(Font()); }
 
 void PushButton::resizeEvent(QResizeEvent* event) {
   RectControl::resizeEvent(event);
@@ -94,7 +69,7 @@ void PushButton::resizeEvent(QResizeEvent* event) {
 
 bool PushButton::SetProperty(const std::string& name, const PropertyValue& value) {
   if (name == "TabStop") button_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (RectControl::SetProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
   if (name == "Caption") {
     SetCaption(value.AsString());
   } else if (name == "Default") {
@@ -103,14 +78,6 @@ bool PushButton::SetProperty(const std::string& name, const PropertyValue& value
     SetCancel(value.AsBool());
   } else if (name == "ButtonStyle") {
     SetButtonStyle(value.AsInt());
-  } else if (name == "TextFont") {
-    SetTextFont(value.AsString());
-  } else if (name == "Bold") {
-    SetBold(value.AsBool());
-  } else if (name == "Italic") {
-    SetItalic(value.AsBool());
-  } else if (name == "Underline") {
-    SetUnderline(value.AsBool());
   } else {
     return false;
   }

@@ -8,12 +8,13 @@
 #include <functional>
 
 #include "platform/Control.h"
+#include "platform/TextStyled.h"
 
 class QShortcut;
 
 namespace platform {
 
-class PushButton : public RectControl {
+class PushButton : public RectControl, public TextStyled {
   Q_OBJECT
  public:
   explicit PushButton(QWidget* parent);
@@ -30,19 +31,6 @@ class PushButton : public RectControl {
   int32_t ButtonStyle() const { return buttonStyle_; }
   void SetButtonStyle(int32_t style) { buttonStyle_ = style; }
 
-  const std::string& TextFont() const { return font_; }
-  void SetTextFont(const std::string& font);
-  // Pixel size; 0 is the default size.
-  double TextSize() const { return textSize_; }
-  void SetTextSize(double size);
-  int32_t TextUnit() const { return textUnit_; }
-  void SetTextUnit(int32_t unit) { textUnit_ = unit; }
-  bool Bold() const { return bold_; }
-  void SetBold(bool on);
-  bool Italic() const { return italic_; }
-  void SetItalic(bool on);
-  bool Underline() const { return underline_; }
-  void SetUnderline(bool on);
 
   // Clicks the button from code: raises Action.
   void Push();
@@ -52,10 +40,10 @@ class PushButton : public RectControl {
   std::function<void(PushButton&)> Action;
 
  protected:
+  void TextStyleChanged() override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void ApplyFont();
   void KeyPressed();
 
   QPushButton* button_;
@@ -65,10 +53,6 @@ class PushButton : public RectControl {
   std::string caption_;
   bool default_ = false, cancel_ = false;
   int32_t buttonStyle_ = 0;
-  std::string font_ = "System";
-  double textSize_ = 0;
-  int32_t textUnit_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@ constexpr int kNoLimit = 32767;
 TextField::TextField(QWidget* parent) : RectControl(parent), edit_(new QLineEdit(this)) {
   edit_->setGeometry(rect());
   ApplyColors();
-  ApplyFont();
+  TextStyleChanged();
 }
 
 std::string TextField::Text() const { return edit_->text().toStdString(); }
@@ -60,32 +60,7 @@ void TextField::SetCueText(const std::string& text) {
   edit_->setPlaceholderText(QString::fromStdString(text));
 }
 
-void TextField::SetTextFont(const std::string& font) {
-  font_ = font;
-  ApplyFont();
-}
-
-void TextField::SetTextSize(double size) {
-  textSize_ = size;
-  ApplyFont();
-}
-
-void TextField::SetBold(bool on) {
-  bold_ = on;
-  ApplyFont();
-}
-
-void TextField::SetItalic(bool on) {
-  italic_ = on;
-  ApplyFont();
-}
-
-void TextField::SetUnderline(bool on) {
-  underline_ = on;
-  ApplyFont();
-}
-
-void TextField::ApplyFont() { edit_->setFont(FontFor(font_, textSize_, bold_, italic_, underline_)); }
+void TextField::TextStyleChanged() { edit_->setFont(Font()); }
 
 void TextField::resizeEvent(QResizeEvent* event) {
   RectControl::resizeEvent(event);
@@ -94,7 +69,7 @@ void TextField::resizeEvent(QResizeEvent* event) {
 
 bool TextField::SetProperty(const std::string& name, const PropertyValue& value) {
   if (name == "TabStop") edit_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (RectControl::SetProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
   if (name == "Text") {
     SetText(value.AsString());
   } else if (name == "TextColor") {
@@ -121,14 +96,6 @@ bool TextField::SetProperty(const std::string& name, const PropertyValue& value)
     acceptTabs_ = value.AsBool();
   } else if (name == "Alignment") {
     SetAlignment(value.AsInt());
-  } else if (name == "TextFont") {
-    SetTextFont(value.AsString());
-  } else if (name == "Bold") {
-    SetBold(value.AsBool());
-  } else if (name == "Italic") {
-    SetItalic(value.AsBool());
-  } else if (name == "Underline") {
-    SetUnderline(value.AsBool());
   } else if (name == "DataSource") {
     dataSource_ = value.AsString();
   } else if (name == "DataField") {

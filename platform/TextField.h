@@ -10,10 +10,11 @@
 
 #include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/TextStyled.h"
 
 namespace platform {
 
-class TextField : public RectControl {
+class TextField : public RectControl, public TextStyled {
   Q_OBJECT
  public:
   explicit TextField(QWidget* parent);
@@ -42,27 +43,14 @@ class TextField : public RectControl {
   const std::string& Mask() const { return mask_; }
   void SetMask(const std::string& mask) { mask_ = mask; }
 
-  const std::string& TextFont() const { return font_; }
-  void SetTextFont(const std::string& font);
-  // Pixel size; 0 is the default size.
-  double TextSize() const { return textSize_; }
-  void SetTextSize(double size);
-  int32_t TextUnit() const { return textUnit_; }
-  void SetTextUnit(int32_t unit) { textUnit_ = unit; }
-  bool Bold() const { return bold_; }
-  void SetBold(bool on);
-  bool Italic() const { return italic_; }
-  void SetItalic(bool on);
-  bool Underline() const { return underline_; }
-  void SetUnderline(bool on);
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
  protected:
+  void TextStyleChanged() override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void ApplyFont();
   void ApplyColors();
 
   QLineEdit* edit_;
@@ -73,10 +61,6 @@ class TextField : public RectControl {
   std::string cueText_, format_, mask_;
   bool useFocusRing_ = true, acceptTabs_ = false;
   std::string dataSource_, dataField_;
-  std::string font_ = "System";
-  double textSize_ = 0;
-  int32_t textUnit_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
 };
 
 }  // namespace platform
