@@ -58,12 +58,6 @@ struct EffectContext {
   // The size of the visualizer canvas (the picture's size at run time).
   int32_t vizWidth;
   int32_t vizHeight;
-
-  // The same state with another drawing context.
-  EffectContext On(platform::Graphics& other) const {
-    return EffectContext{other, surf,  randy, masterColor, lastColor, lastPeek,
-                         lastx, lasty, starX, starY,       vizWidth,  vizHeight};
-  }
 };
 
 }  // namespace effects

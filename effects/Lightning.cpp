@@ -20,7 +20,7 @@ void Bolt(EffectContext& fx, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int
   g.SetPenWidth(1);
   g.SetPenHeight(1);
   if (size <= 17) {
-    g.SetForeColor(colour ? *colour : kPale[std::clamp(fx.randy.InRange(0, 2), 0, 2)]);
+    g.SetForeColor(colour ? *colour : kPale[fx.randy.InRange(0, 2)]);
     g.DrawLine(x1, y1, x2, y2);
     return;
   }

@@ -1,7 +1,5 @@
 // The LED arc, the equalizer columns, the voice columns and the panel reset.
 
-#include <algorithm>
-
 #include "app/Globe.h"
 #include "app/Window1.h"
 #include "effects/ClassicEffects.h"

@@ -11,7 +11,7 @@ int32_t LitLamps(int32_t level, double trim) {
   if (level == 0) return 0;
   const double reach = std::fmin(level, kLamps) + trim;
   if (!(reach >= 1)) return 0;
-  return reach >= kLamps ? kLamps : static_cast<int32_t>(reach);
+  return reach >= kLamps ? kLamps : platform::Int32Or(reach, 0);
 }
 
 std::string RpmText(double sum, double trim) {

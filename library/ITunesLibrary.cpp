@@ -1,5 +1,6 @@
 #include "library/ITunesLibrary.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -79,6 +80,7 @@ std::vector<LibraryTrack> ParseiTunesLibrary(std::string_view text,
     Turn(turn);
   } while (position < playlists);
   if (last < 0) return tracks;
+  last = std::min(last, kMaxLibraryTracks - 1);
   tracks.reserve(static_cast<size_t>(last) + 1);
 
   // Past the top-level and the tracks dictionaries.

@@ -36,9 +36,14 @@ struct LibraryTrack {
   std::string location;
 };
 
-// The tracks of the library text, in file order. `turn`, when given, is
-// called once for every "<dict>" counted and once for every track, so that
-// a long scan can let the event loop run.
+// More tracks than any real library holds; a text with more "<dict>"
+// openings gives only the first this many, so that a damaged file cannot
+// exhaust the memory.
+inline constexpr long kMaxLibraryTracks = 1000000;
+
+// The tracks of the library text, in file order (at most kMaxLibraryTracks).
+// `turn`, when given, is called once for every "<dict>" counted and once for
+// every track, so that a long scan can let the event loop run.
 std::vector<LibraryTrack> ParseiTunesLibrary(std::string_view text,
                                              const std::function<void()>& turn = {});
 

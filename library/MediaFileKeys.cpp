@@ -39,7 +39,7 @@ void Window1::Openbtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
     list.AddRow({std::string(), song->Name, std::string(), song->Location});
     const int32_t row = list.LastIndex();
     list.SetListIndex(row);
-    // OPENMEDIA-PENDING: OpenMedia(song->Location);
+    OpenMedia(song->Location);
     Extras.push_back(song);
     SaveOpened();
     CurrentSong = row;

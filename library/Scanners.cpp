@@ -11,7 +11,7 @@
 #include "library/BackgroundTurns.h"
 #include "library/DataFolder.h"
 #include "library/ITunesLibrary.h"
-#include "platform/BinaryStream.h"
+#include "library/WholeFile.h"
 #include "platform/Exceptions.h"
 #include "platform/Listbox.h"
 #include "platform/Services.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-// A library file beyond this size is not read at all (it would be read into
+// A library file beyond this size is not read at all (it is read into
 // memory whole); real libraries stay far below it.
 constexpr int64_t kMaxLibraryBytes = int64_t{1} << 30;
 
@@ -64,15 +64,6 @@ void CollectFolder(const platform::FolderItem& folder, std::vector<FolderRow>& r
   }
 }
 
-// The whole library file, or nothing when it cannot be read.
-std::string ReadLibraryFile(const platform::FolderItem& file) {
-  auto stream = platform::BinaryStream::Open(file);
-  if (!stream || stream->Length() > kMaxLibraryBytes) return std::string();
-  std::string text = stream->Read(stream->Length()).value_or(std::string());
-  stream->Close();
-  return text;
-}
-
 }  // namespace
 
 platform::FolderItem VORNMusicFolder() { return platform::SpecialFolder::Music().Child("VORN"); }
@@ -89,13 +80,18 @@ void ScaniTunesFolder(platform::Listbox& list) {
       platform::CurrentServices().MessageBox(text);
       return;
     }
-    const std::string text = ReadLibraryFile(file);
     // The event loop runs during the scan: the list may go with its window.
     QPointer<platform::Listbox> target(&list);
     BackgroundTurns turns;
-    const std::vector<LibraryTrack> tracks = ParseiTunesLibrary(text, [&turns] { turns.Turn(); });
-    if (!target) return;
-    for (const LibraryTrack& track : tracks) target->AddRow({std::string(), track.title, std::string(), track.location});
+    const WholeFile bytes(file, kMaxLibraryBytes);
+    turns.Turn();
+    std::vector<LibraryTrack> tracks = ParseiTunesLibrary(bytes.Text(), [&turns] { turns.Turn(); });
+    // Rows are only ever appended, so the event loop may run between them.
+    for (LibraryTrack& track : tracks) {
+      if (!target) return;
+      target->AddRow({std::string(), std::move(track.title), std::string(), std::move(track.location)});
+      turns.Turn();
+    }
   } catch (...) {
     // Whatever goes wrong, the start-up and the other scans go on.
   }
@@ -107,8 +103,11 @@ void ScanMusicFolder(const platform::FolderItem& folder, platform::Listbox& list
   std::vector<FolderRow> rows;
   BackgroundTurns turns;
   CollectFolder(folder, rows, turns);
-  if (!target) return;
-  for (FolderRow& row : rows) target->AddRow({std::string(), std::move(row.title), std::move(row.name), std::move(row.location)});
+  for (FolderRow& row : rows) {
+    if (!target) return;
+    target->AddRow({std::string(), std::move(row.title), std::move(row.name), std::move(row.location)});
+    turns.Turn();
+  }
 }
 
 }  // namespace GLOBE

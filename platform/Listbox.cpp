@@ -371,6 +371,7 @@ class Listbox::View : public QTreeView {
 
   void paintEvent(QPaintEvent* event) override {
     QTreeView::paintEvent(event);
+    PaintBelowRows();
     if (!dragging_) return;
     const int count = model()->rowCount();
     const int column = ShownColumn();
@@ -382,6 +383,28 @@ class Listbox::View : public QTreeView {
   }
 
  private:
+  // The room below the last row, in row slots numbered on from ListCount.
+  void PaintBelowRows() {
+    const int count = model()->rowCount();
+    const int height = owner_.RowHeight();
+    if (height <= 0) return;
+    int y = 0;
+    if (count > 0) {
+      const int column = ShownColumn();
+      if (column < 0) return;
+      y = visualRect(model()->index(count - 1, column)).bottom() + 1;
+    }
+    if (y >= viewport()->height()) return;
+    QPainter p(viewport());
+    for (int row = count; y < viewport()->height(); ++row, y += height) {
+      for (int c = 0; c < header()->count(); ++c) {
+        const int width = header()->sectionSize(c);
+        if (width <= 0 || header()->isSectionHidden(c)) continue;
+        owner_.PaintEmptyCell(&p, QRect(header()->sectionViewportPosition(c), y, width, height), row, c);
+      }
+    }
+  }
+
   // A shown column with some width, for finding rows by height.
   int ShownColumn() const {
     for (int c = 0; c < header()->count(); ++c) {
@@ -889,6 +912,20 @@ void Listbox::PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
   painter->setPen(ToQColor(g.ForeColor()));
   painter->drawText(r.x() + textX, r.y() + baseline, metrics.elidedText(shown, Qt::ElideRight, room));
   painter->restore();
+}
+
+void Listbox::PaintEmptyCell(QPainter* painter, const QRect& r, int32_t row, int32_t column) {
+  if (!CellBackgroundPaint || r.width() <= 0 || r.height() <= 0) return;
+  if (cellImage_.size() != r.size()) cellImage_ = QImage(r.size(), QImage::Format_RGB32);
+  cellImage_.fill(view_->palette().color(QPalette::Base));
+  Graphics g(&cellImage_);
+  try {
+    CellBackgroundPaint(*this, g, row, column);
+  } catch (const std::exception&) {
+    // A handler that looked at the row's cells: the slot stays plain.
+    return;
+  }
+  painter->drawImage(r.topLeft(), cellImage_);
 }
 
 bool Listbox::SetProperty(const std::string& name, const PropertyValue& value) {

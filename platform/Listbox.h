@@ -23,7 +23,11 @@
 // selection highlight unless that handler returned true, the check box of a
 // check-box column, the CellTextPaint handler (which may change the Graphics'
 // ForeColor), and the cell text in that colour unless that handler returned
-// true.
+// true. The room below the last row is painted in row slots too, numbered on
+// from ListCount: the plain background and CellBackgroundPaint only, so a
+// striped list looks striped down to its bottom edge, also when empty. A
+// handler that throws for such a row (it looked at cells that do not exist)
+// leaves that slot plain.
 
 #include <QImage>
 #include <cstdint>
@@ -185,6 +189,8 @@ class Listbox : public RectControl {
   void NoteSelection();
   uint64_t SelectedId() const;
   void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+  // A row slot below the last row.
+  void PaintEmptyCell(QPainter* painter, const QRect& r, int32_t row, int32_t column);
   QRect CellRect(int32_t row, int32_t column) const;
   bool ClickCell(int32_t row, int32_t column, int32_t x, int32_t y);
 

@@ -59,7 +59,7 @@ class MediaSession {
   virtual double Position() = 0;
   virtual void Seek(double seconds) = 0;
   virtual void SetTone(const ToneSettings& tone) = 0;
-  // Switches the collection of samples for MeasureLevels on or off.
+  // Switches metering on or off; MeasureLevels measures only while it is on.
   virtual void SetMetering(bool on) = 0;
   // The levels (0..1) of `bands` log-spaced frequency bands at the playback
   // position, for the left and the right channel (`bands` values each).

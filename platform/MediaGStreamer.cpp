@@ -250,13 +250,15 @@ GstElement* GstSession::MakeAudioFilter() {
   g_object_set(format, "caps", caps, nullptr);
   gst_caps_unref(caps);
 
-  // Bass and treble as a low and a high shelf.
+  // Bass and treble as a low and a high shelf, each reaching its full gain
+  // about an octave and more beyond its corner (half the gain at the corner).
   g_object_set(equalizer_, "num-bands", 2, nullptr);
   const std::pair<gint, double> shelves[] = {{kLowShelf, kBassHz}, {kHighShelf, kTrebleHz}};
   for (guint i = 0; i < 2; ++i) {
     GObject* band = gst_child_proxy_get_child_by_index(GST_CHILD_PROXY(equalizer_), i);
     if (!band) continue;
-    g_object_set(band, "type", shelves[i].first, "freq", shelves[i].second, "gain", 0.0, nullptr);
+    g_object_set(band, "type", shelves[i].first, "freq", shelves[i].second, "bandwidth", shelves[i].second, "gain",
+                 0.0, nullptr);
     g_object_unref(band);
   }
 
@@ -412,7 +414,8 @@ GstBusSyncReply GstSession::OnBusMessage(GstBus*, GstMessage* message, gpointer 
 GstPadProbeReturn GstSession::OnAudio(GstPad*, GstPadProbeInfo* info, gpointer data) {
   auto* self = static_cast<GstSession*>(data);
   if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
-    if (!self->metering_) return GST_PAD_PROBE_OK;
+    // Samples are kept from the first buffer on, also while metering is off,
+    // so that levels are there from the first moment metering is asked for.
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     const int channels = self->channels_;
     if (!buffer || channels <= 0 || !GST_BUFFER_PTS_IS_VALID(buffer)) return GST_PAD_PROBE_OK;

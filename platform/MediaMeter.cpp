@@ -32,7 +32,11 @@ void Fft(std::vector<Complex>& a, const std::vector<Complex>& twiddles) {
     const size_t step = n / len;
     for (size_t i = 0; i < n; i += len) {
       for (size_t k = 0; k < half; ++k) {
-        const Complex t = a[i + k + half] * twiddles[k * step];
+        // The product written out: std::complex's operator* checks for
+        // infinities, which costs more than the arithmetic.
+        const Complex& w = twiddles[k * step];
+        const Complex& b = a[i + k + half];
+        const Complex t(b.real() * w.real() - b.imag() * w.imag(), b.real() * w.imag() + b.imag() * w.real());
         a[i + k + half] = a[i + k] - t;
         a[i + k] += t;
       }
@@ -42,16 +46,23 @@ void Fft(std::vector<Complex>& a, const std::vector<Complex>& twiddles) {
 
 }  // namespace
 
-// Everything that depends only on the window length, the rate and the band
-// count: the window, the twiddles, the power of a full-scale sine, and each
-// band's bins [first, last).
+// Everything that depends only on the rate and the band count. The bands are
+// analysed at three resolutions: the full rate for the high bands (short
+// window, quick response), and the signal decimated by 4 and by 16 for the
+// middle and low bands (long windows, bins narrow enough for narrow bands).
 struct AudioMeter::Plan {
-  int32_t frames = 0;
+  struct Resolution {
+    size_t decimation = 1;
+    size_t frames = 0;  // FFT length after decimation
+    std::vector<double> window;
+    std::vector<Complex> twiddles;
+    double fullScale = 1;
+  };
   int32_t rate = 0;
   int32_t bands = 0;
-  std::vector<double> window;
-  std::vector<Complex> twiddles;
-  double fullScale = 1;
+  std::vector<Resolution> resolutions;
+  // Per band: its resolution and its bins [first, last).
+  std::vector<size_t> resolutionOf;
   std::vector<std::pair<size_t, size_t>> bins;
 };
 
@@ -79,7 +90,7 @@ float AudioMeter::LevelOf(double power) {
 }
 
 int32_t AudioMeter::WindowFrames(int32_t sampleRate) {
-  const double wanted = std::max(256.0, sampleRate * 0.085);
+  const double wanted = std::max(256.0, sampleRate * 0.0232);
   return static_cast<int32_t>(NextPowerOfTwo(static_cast<size_t>(wanted)));
 }
 
@@ -133,45 +144,59 @@ double AudioMeter::FrameAt(double time) const {
   return static_cast<double>(a.frame) + (time - a.time) * rate_;
 }
 
-std::shared_ptr<const AudioMeter::Plan> AudioMeter::PlanFor(int32_t frames, int32_t bands) const {
+std::shared_ptr<const AudioMeter::Plan> AudioMeter::PlanFor(int32_t bands) const {
   for (const auto& p : plans_) {
-    if (p->frames == frames && p->rate == rate_ && p->bands == bands) return p;
+    if (p->rate == rate_ && p->bands == bands) return p;
   }
   if (plans_.size() >= 4) plans_.erase(plans_.begin());
   Plan p;
-  p.frames = frames;
   p.rate = rate_;
   p.bands = bands;
-  const size_t n = static_cast<size_t>(frames);
-  p.window.resize(n);
-  double sumSquares = 0;
-  for (size_t i = 0; i < n; ++i) {
-    p.window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
-    sumSquares += p.window[i] * p.window[i];
+  const size_t n = static_cast<size_t>(WindowFrames(rate_));
+  for (size_t decimation : {size_t{1}, size_t{4}, size_t{16}}) {
+    Plan::Resolution r;
+    r.decimation = decimation;
+    r.frames = n;
+    r.window.resize(n);
+    double sumSquares = 0;
+    for (size_t i = 0; i < n; ++i) {
+      r.window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
+      sumSquares += r.window[i] * r.window[i];
+    }
+    // By Parseval, a sine of amplitude A puts A^2 * n * sum(w^2) / 4 into
+    // the positive-frequency bins.
+    r.fullScale = static_cast<double>(n) * sumSquares / 4.0;
+    r.twiddles.resize(n / 2);
+    for (size_t k = 0; k < n / 2; ++k)
+      r.twiddles[k] = std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
+    p.resolutions.push_back(std::move(r));
   }
-  // By Parseval, a sine of amplitude A puts A^2 * n * sum(w^2) / 4 into the
-  // positive-frequency bins.
-  p.fullScale = static_cast<double>(n) * sumSquares / 4.0;
-  p.twiddles.resize(n / 2);
-  for (size_t k = 0; k < n / 2; ++k)
-    p.twiddles[k] = std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
 
-  const double binHz = static_cast<double>(rate_) / static_cast<double>(n);
-  const size_t nyquistBin = n / 2;
   const double ratio = kHighestHz / kLowestHz;
   for (int32_t b = 0; b < bands; ++b) {
     const double lo = kLowestHz * std::pow(ratio, static_cast<double>(b) / bands);
     const double hi = kLowestHz * std::pow(ratio, static_cast<double>(b + 1) / bands);
-    size_t first = static_cast<size_t>(std::ceil(lo / binHz));
-    size_t last = static_cast<size_t>(std::ceil(hi / binHz));
-    first = std::min(first, nyquistBin);
-    last = std::min(last, nyquistBin);
+    // The quickest resolution that gives the band three bins, provided the
+    // band lies well below its Nyquist frequency; else the finest one.
+    size_t chosen = 0;
+    for (size_t i = 0; i < p.resolutions.size(); ++i) {
+      const double rate = static_cast<double>(rate_) / static_cast<double>(p.resolutions[i].decimation);
+      if (hi > 0.4 * rate) break;
+      chosen = i;
+      if (hi - lo >= 3 * rate / static_cast<double>(n)) break;
+    }
+    const double binHz = static_cast<double>(rate_) / static_cast<double>(p.resolutions[chosen].decimation * n);
+    const size_t nyquistBin = n / 2;
+    size_t first = std::min(static_cast<size_t>(std::ceil(lo / binHz)), nyquistBin);
+    size_t last = std::min(static_cast<size_t>(std::ceil(hi / binHz)), nyquistBin);
     if (first >= last && lo < binHz * static_cast<double>(nyquistBin)) {
       // A band narrower than a bin takes the bin nearest its centre.
-      const size_t nearest = std::min(static_cast<size_t>(std::lround(std::sqrt(lo * hi) / binHz)), nyquistBin - 1);
+      const size_t nearest =
+          std::min(static_cast<size_t>(std::lround(std::sqrt(lo * hi) / binHz)), nyquistBin - 1);
       first = nearest;
       last = nearest + 1;
     }
+    p.resolutionOf.push_back(chosen);
     p.bins.emplace_back(first, last);
   }
   plans_.push_back(std::make_shared<const Plan>(std::move(p)));
@@ -180,44 +205,95 @@ std::shared_ptr<const AudioMeter::Plan> AudioMeter::PlanFor(int32_t frames, int3
 
 bool AudioMeter::Measure(double time, int32_t bands, float* left, float* right) const {
   if (bands < 1 || bands > kMaxBands) return false;
-  std::vector<Complex> data;
+  std::lock_guard measuring(measureMutex_);
   std::shared_ptr<const Plan> plan;
+  // The longest window's frames, centred on the frame heard at `time` and
+  // kept within what has been pushed; frames older than the ring are silence.
+  std::vector<float>& l = spanLeft_;
+  std::vector<float>& r = spanRight_;
+  size_t span = 0;
   {
     std::lock_guard lock(mutex_);
     if (rate_ == 0 || total_ == 0) return false;
-    const int32_t frames = WindowFrames(rate_);
-    plan = PlanFor(frames, bands);
-    const size_t n = static_cast<size_t>(frames);
-    // The window centred on the frame heard at `time`, kept within what has
-    // been pushed; frames older than the ring count as silence.
+    plan = PlanFor(bands);
+    const Plan::Resolution& widest = plan->resolutions.back();
+    // Two extra decimation lengths feed the decimation filter.
+    span = widest.frames * widest.decimation + 2 * widest.decimation;
     const double centre = std::isfinite(time) ? FrameAt(time) : static_cast<double>(total_);
-    const double clampedEnd = std::clamp(centre + static_cast<double>(n / 2), static_cast<double>(n),
-                                         static_cast<double>(std::max<uint64_t>(total_, n)));
-    const uint64_t end = static_cast<uint64_t>(clampedEnd);
-    const uint64_t start = end - n;
+    const double top = static_cast<double>(std::max<uint64_t>(total_, span));
+    const uint64_t end =
+        static_cast<uint64_t>(std::clamp(centre + static_cast<double>(span / 2), static_cast<double>(span), top));
+    const uint64_t start = end - span;
     const uint64_t oldest = total_ > left_.size() ? total_ - left_.size() : 0;
     const size_t mask = left_.size() - 1;
-    data.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-      const uint64_t frame = start + i;
-      if (frame < oldest || frame >= total_) continue;
+    l.assign(span, 0.0f);
+    r.assign(span, 0.0f);
+    for (uint64_t frame = std::max(start, oldest); frame < std::min<uint64_t>(end, total_); ++frame) {
       const size_t slot = static_cast<size_t>(frame) & mask;
-      data[i] = Complex(left_[slot] * plan->window[i], right_[slot] * plan->window[i]);
+      l[static_cast<size_t>(frame - start)] = left_[slot];
+      r[static_cast<size_t>(frame - start)] = right_[slot];
     }
   }
-  // One complex FFT carries both real channels: z = l + i r.
-  Fft(data, plan->twiddles);
-  const size_t n = data.size();
+
+  spectra_.resize(plan->resolutions.size());
+  for (size_t which = 0; which < plan->resolutions.size(); ++which) {
+    const Plan::Resolution& res = plan->resolutions[which];
+    const size_t n = res.frames;
+    const size_t d = res.decimation;
+    // The window of n * d frames centred in the span.
+    const size_t first = span / 2 - (n * d) / 2;
+    std::vector<Complex>& data = spectra_[which];
+    data.resize(n);
+    if (d == 1) {
+      for (size_t i = 0; i < n; ++i) data[i] = Complex(l[first + i], r[first + i]) * res.window[i];
+    } else {
+      // Decimation by d through a triangular filter of 2d - 1 frames (two
+      // d-frame moving sums in a row), taken every d frames. Output i ends at
+      // frame first + (i + 1) d and weighs the d frames of block i rising
+      // (0, 1, .. d - 1) and the d frames of block i + 1 falling (d .. 1),
+      // where block k starts at frame first + 1 - d + k d: so it needs each
+      // block's sum S and first moment M, and is (M[i] + d S[i+1] - M[i+1]) / d^2.
+      std::vector<Complex>& sums = blockSums_;
+      std::vector<Complex>& moments = blockMoments_;
+      sums.resize(n + 1);
+      moments.resize(n + 1);
+      for (size_t k = 0; k <= n; ++k) {
+        const size_t base = first + 1 - d + k * d;
+        double sl = 0, sr = 0, ml = 0, mr = 0;
+        for (size_t t = 0; t < d; ++t) {
+          const double xl = l[base + t], xr = r[base + t];
+          sl += xl;
+          sr += xr;
+          ml += static_cast<double>(t) * xl;
+          mr += static_cast<double>(t) * xr;
+        }
+        sums[k] = Complex(sl, sr);
+        moments[k] = Complex(ml, mr);
+      }
+      const double dd = static_cast<double>(d);
+      const double scale = 1.0 / (dd * dd);
+      for (size_t i = 0; i < n; ++i)
+        data[i] = (moments[i] + dd * sums[i + 1] - moments[i + 1]) * (scale * res.window[i]);
+    }
+    // One complex FFT carries both real channels: z = l + i r.
+    Fft(data, res.twiddles);
+  }
+  const std::vector<std::vector<Complex>>& spectra = spectra_;
+
   for (int32_t b = 0; b < bands; ++b) {
+    const size_t which = plan->resolutionOf[static_cast<size_t>(b)];
+    const std::vector<Complex>& z = spectra[which];
+    const size_t n = z.size();
     double powerLeft = 0, powerRight = 0;
     for (size_t k = plan->bins[static_cast<size_t>(b)].first; k < plan->bins[static_cast<size_t>(b)].second; ++k) {
-      const Complex z = data[k];
-      const Complex zm = std::conj(data[(n - k) % n]);
-      powerLeft += std::norm(z + zm) / 4.0;
-      powerRight += std::norm(z - zm) / 4.0;
+      const Complex zk = z[k];
+      const Complex zm = std::conj(z[(n - k) % n]);
+      powerLeft += std::norm(zk + zm) / 4.0;
+      powerRight += std::norm(zk - zm) / 4.0;
     }
-    left[b] = LevelOf(powerLeft / plan->fullScale);
-    right[b] = LevelOf(powerRight / plan->fullScale);
+    const double fullScale = plan->resolutions[which].fullScale;
+    left[b] = LevelOf(powerLeft / fullScale);
+    right[b] = LevelOf(powerRight / fullScale);
   }
   return true;
 }

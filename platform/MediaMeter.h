@@ -5,8 +5,11 @@
 // stream time of its first frame; the meter folds the input channels into a
 // left and a right channel and keeps the last few seconds of both. Asked for
 // the levels at a stream time (the position being heard), it analyses the
-// window of samples around that time with a Hann-windowed FFT and sums the
-// power of log-spaced bands from 40 Hz to 16 kHz.
+// samples around that time with Hann-windowed FFTs and sums the power of
+// log-spaced bands from 40 Hz to 16 kHz. High bands are taken from a window
+// of about 23 ms; middle and low bands from the signal decimated by 4 and by
+// 16 (windows of about 93 and 370 ms), so that narrow low bands still get
+// several bins each.
 //
 // Level scale: a band's power in dB relative to a full-scale sine, mapped
 // linearly from kFloorDb (level 0) to 0 dB (level 1) and clamped. Silence
@@ -15,6 +18,7 @@
 //
 // Push, Clear, Configure and Measure may be called from different threads.
 
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -49,8 +53,8 @@ class AudioMeter {
   static std::vector<ChannelFold> FoldsFor(const std::vector<ChannelPlace>& places);
   // The level of a band power relative to a full-scale sine.
   static float LevelOf(double power);
-  // The analysis length in frames for a sample rate (a power of two covering
-  // about 85 ms).
+  // The FFT length for a sample rate (a power of two covering about 23 ms at
+  // the full rate); the decimated resolutions use the same length.
   static int32_t WindowFrames(int32_t sampleRate);
 
   // Sets the input format and forgets the samples kept so far.
@@ -73,7 +77,7 @@ class AudioMeter {
 
   // The frame index heard at `time` (caller holds the lock).
   double FrameAt(double time) const;
-  std::shared_ptr<const Plan> PlanFor(int32_t frames, int32_t bands) const;
+  std::shared_ptr<const Plan> PlanFor(int32_t bands) const;
 
   mutable std::mutex mutex_;
   int32_t rate_ = 0;
@@ -82,6 +86,11 @@ class AudioMeter {
   uint64_t total_ = 0;               // frames pushed since the last clear
   std::deque<Anchor> anchors_;
   mutable std::vector<std::shared_ptr<const Plan>> plans_;
+  // Scratch space of Measure, kept between calls.
+  mutable std::mutex measureMutex_;
+  mutable std::vector<float> spanLeft_, spanRight_;
+  mutable std::vector<std::complex<double>> blockSums_, blockMoments_;
+  mutable std::vector<std::vector<std::complex<double>>> spectra_;
 };
 
 }  // namespace platform

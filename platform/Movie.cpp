@@ -1,6 +1,8 @@
 #include "platform/Movie.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/FolderItem.h"
@@ -12,6 +14,9 @@ namespace platform {
 
 std::shared_ptr<Movie> Movie::OpenEditable(const FolderItem& file) {
   if (file.IsNone() || !file.Exists() || file.Directory()) return nullptr;
+  // Only plain files: reading a pipe or a device could block for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file.Path(), error)) return nullptr;
   MediaBackend& backend = CurrentMediaBackend();
   const std::optional<MediaInfo> info = backend.Discover(file.NativePath());
   if (!info) return nullptr;

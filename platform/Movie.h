@@ -35,8 +35,9 @@ inline constexpr const char* kMeterStereoMix = "stmx";
 
 class Movie : public std::enable_shared_from_this<Movie> {
  public:
-  // The file as a movie; nil when it is none, missing, a folder, or not media
-  // that can be played.
+  // The file as a movie; nil when it is none, missing, not a plain file (a
+  // folder, a pipe, a device), or not media that can be played. Takes at
+  // most a few seconds, however the file is made.
   static std::shared_ptr<Movie> OpenEditable(const FolderItem& file);
   ~Movie();
   Movie(const Movie&) = delete;

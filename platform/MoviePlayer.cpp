@@ -70,7 +70,7 @@ void MoviePlayer::Play() {
   }
   movie_->Session().Play();
   playing_ = true;
-  refresh_.start();
+  if (isVisible()) refresh_.start();
   update();
   if (PlayEvent) PlayEvent(*this);
 }
@@ -138,6 +138,17 @@ void MoviePlayer::SetController(int32_t controller) {
 void MoviePlayer::SetBorder(bool on) {
   border_ = on;
   update();
+}
+
+// The position bar moves only while it can be seen.
+void MoviePlayer::showEvent(QShowEvent* event) {
+  RectControl::showEvent(event);
+  if (playing_) refresh_.start();
+}
+
+void MoviePlayer::hideEvent(QHideEvent* event) {
+  RectControl::hideEvent(event);
+  refresh_.stop();
 }
 
 QRect MoviePlayer::StripRect() const {

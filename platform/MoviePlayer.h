@@ -83,6 +83,8 @@ class MoviePlayer : public RectControl {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   bool HasStrip() const { return controller_ != 0; }

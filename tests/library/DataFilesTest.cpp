@@ -2,8 +2,11 @@
 // readers, and what the readers make of damaged files.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <limits>
@@ -25,7 +28,28 @@ using namespace library_test;
 using platform::Color;
 using platform::RGB;
 
-const bool kRoot = ::geteuid() == 0;  // root may open and write anything
+const bool kRoot = ::geteuid() == 0;  // root may open any file
+
+// While in scope, no file may grow beyond `bytes`: writes past it fail as
+// they would on a full disk (for root too).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previousHandler_)(int) = nullptr;
+};
 
 class DataFiles : public MainWindowTest {
  protected:
@@ -93,13 +117,17 @@ TEST_F(DataFiles, SettingsWriterThatCannotWriteKeepsTheOldFile) {
   EXPECT_EQ(services.Texts("message"), std::vector<std::string>{"Error in  Save Data. 17"});
   fs::remove(DataFolderPath());
 
-  if (kRoot) GTEST_SKIP() << "root writes into read-only folders";
+  // The disk fills up halfway through the new file.
   WriteBytes(File("Settings.vorn"), kSettingsBytes);
-  fs::permissions(DataFolderPath(), fs::perms::owner_read | fs::perms::owner_exec);
+  GLOBE::VoiceColor = RGB(1, 2, 3);
   services.Clear();
-  SettingsFile::Save(true);
+  {
+    FileSizeLimit full(5);
+    SettingsFile::Save(true);
+  }
   EXPECT_EQ(services.Texts("message"), std::vector<std::string>{"NilObject in Save pref"});
   EXPECT_EQ(ReadBytes(File("Settings.vorn")), kSettingsBytes);
+  EXPECT_TRUE(Others("Settings.vorn").empty());
 }
 
 // Each prefix of a complete file: the fields it holds whole are read, the
@@ -138,7 +166,7 @@ TEST_F(DataFiles, SettingsReaderTakesAnyBytes) {
       // Any byte but 00 is True; a colour text in another form keeps the colour.
       {std::string("\x02\xFF\x07garbage\x80\x00", 12), true, true, RGB(9, 9, 9), true, false},
       {std::string("\x00\x00\x03&hF\x00\x01", 8), false, false, RGB(0, 0, 15), false, true},
-      {std::string("\x00\x00\x0B&h1FFFFFFFF\x00\x00", 15), false, false, RGB(9, 9, 9), false, false},
+      {std::string("\x00\x00\x0B&h1FFFFFFFF\x00\x00", 16), false, false, RGB(9, 9, 9), false, false},
       // Longer than written: the rest is not read.
       {kSettingsBytes + std::string(5000, '\xFF'), false, false, RGB(0x12, 0x34, 0x56), false, false},
   };
@@ -157,29 +185,33 @@ TEST_F(DataFiles, SettingsReaderTakesAnyBytes) {
 }
 
 TEST_F(DataFiles, StoredSettingsRuleTheStartUp) {
-  // Scans off and voice off: no iTunes message, nothing spoken; the
-  // unreadable data files that follow are passed over.
+  // Scans off and voice off: no iTunes message, nothing spoken, no music
+  // folder made. Data files that cannot be read are passed over.
   WriteBytes(File("Settings.vorn"), kSettingsBytes);
-  WriteBytes(File("List.vorn"), "x");
-  if (!kRoot) ::chmod(File("List.vorn").c_str(), 0);
+  fs::create_directories(File("List.vorn"));
+  fs::create_directories(File("Mileage.vorn"));
   Window1& w = Window1::Instance();
   EXPECT_FALSE(GLOBE::ScaniTunes || GLOBE::ScanVORN || GLOBE::VoiceOn);
   EXPECT_FALSE(w.SwitchVizFX);
   EXPECT_EQ(GLOBE::VoiceColor, RGB(0x12, 0x34, 0x56));
   EXPECT_FALSE(fs::exists(MusicPath() / "VORN"));
-  EXPECT_EQ(services.Texts("message"),
-            kRoot ? std::vector<std::string>{"Outbounds in SavedOpened"} : std::vector<std::string>{});
+  EXPECT_EQ(w.ListBox2()->ListCount(), 0);
+  EXPECT_EQ(w.mileage()->Text(), "0000000000000000.00");
+  EXPECT_TRUE(services.events.empty());
 }
 
 TEST_F(DataFiles, UnreadableSettingsFileIsLikeAMissingOne) {
   if (kRoot) GTEST_SKIP() << "root reads any file";
   WriteBytes(File("Settings.vorn"), kSettingsBytes);
   ::chmod(File("Settings.vorn").c_str(), 0);
-  SetGlobals(true, true, RGB(0, 0, 255), true);
-  bool viz = true;
-  EXPECT_FALSE(SettingsFile::Load(viz, false));
-  EXPECT_TRUE(GLOBE::ScaniTunes && GLOBE::VoiceOn && viz);
-  EXPECT_TRUE(services.events.empty());
+  WriteBytes(File("List.vorn"), std::string("\x00\x00\x00\x01/", 5));
+  ::chmod(File("List.vorn").c_str(), 0);
+  WriteBytes(File("Mileage.vorn"), DoubleBytes(5));
+  ::chmod(File("Mileage.vorn").c_str(), 0);
+  Window1& w = Window1::Instance();
+  EXPECT_TRUE(GLOBE::ScaniTunes && GLOBE::VoiceOn && w.SwitchVizFX);
+  EXPECT_EQ(w.Miles, 0);
+  EXPECT_TRUE(w.Extras.empty());
 }
 
 TEST(ColorText, RoundTripsEveryComponent) {
@@ -246,21 +278,25 @@ TEST_F(DataFiles, OdometerTurnsOverAndCountsOn) {
   Window1& w = Window1::Instance();
   w.TotalPastSeconds = 1e16 - 10;
   std::vector<double> miles;
-  for (double position : {5.0, 15.0, 16.0, 20.0}) {
+  for (double position : {4.0, 14.0, 16.0, 20.0}) {
     w.AdvanceMiles(position);
     miles.push_back(w.Miles);
   }
-  EXPECT_EQ(miles, (std::vector<double>{1e16 - 5, 5, 6, 10}));
+  EXPECT_EQ(miles, (std::vector<double>{1e16 - 6, 4, 6, 10}));
 }
 
 TEST_F(DataFiles, OdometerWriterLeavesTheOldFileWhenItCannotWrite) {
-  if (kRoot) GTEST_SKIP() << "root writes into read-only folders";
   WriteBytes(File("Mileage.vorn"), DoubleBytes(42));
   Window1& w = Window1::Instance();
   w.Miles = 99;
-  fs::permissions(DataFolderPath(), fs::perms::owner_read | fs::perms::owner_exec);
-  w.SaveMileage();
+  {
+    FileSizeLimit full(4);
+    w.SaveMileage();
+  }
   EXPECT_EQ(ReadBytes(File("Mileage.vorn")), DoubleBytes(42));
+  EXPECT_TRUE(Others("Mileage.vorn").empty());
+  w.SaveMileage();
+  EXPECT_EQ(ReadBytes(File("Mileage.vorn")), DoubleBytes(99));
 }
 
 // --- Open list -----------------------------------------------------------------
@@ -295,6 +331,16 @@ TEST_F(OpenListFile, RecordsAreLengthAndBytesInArrayOrder) {
   EXPECT_EQ(ReadBytes(File("List.vorn")), Record(Ref("two words.wav")) + Record(Ref("one.mp3")) +
                                               Record(Ref("one.mp3")) + Record(Ref("line\nbreak%.ogg")));
   EXPECT_EQ(Ref("line\nbreak%.ogg").find('\n'), std::string::npos);
+  // A disk that fills up keeps the list as it was.
+  const std::string written = ReadBytes(File("List.vorn"));
+  w.Extras.resize(1);
+  services.Clear();
+  {
+    FileSizeLimit full(6);
+    w.SaveOpened();
+  }
+  EXPECT_EQ(services.Texts("message"), std::vector<std::string>{"NilObject in SaveOpened"});
+  EXPECT_EQ(ReadBytes(File("List.vorn")), written);
   w.Extras.clear();
   w.SaveOpened();
   EXPECT_EQ(fs::file_size(File("List.vorn")), 0u);

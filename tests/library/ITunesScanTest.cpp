@@ -2,6 +2,7 @@
 // count, the decoding of "&#38;", and the rows it adds from the file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -33,7 +34,8 @@ std::string Library(const std::vector<Track>& tracks, bool withPlaylists = true,
       "\t<key>Major Version</key><integer>1</integer>\n\t<key>Tracks</key>\n\t<dict>\n";
   int id = 1000;
   for (const Track& t : tracks) {
-    text += "\t\t<key>" + std::to_string(++id) + "</key>\n\t\t<dict>\n\t\t\t<key>Track ID</key><integer>" +
+    ++id;
+    text += "\t\t<key>" + std::to_string(id) + "</key>\n\t\t<dict>\n\t\t\t<key>Track ID</key><integer>" +
             std::to_string(id) + "</integer>\n" + Key("Name", t.name) + Key("Artist", t.artist) +
             "\t\t\t<key>Kind</key><string>MPEG audio file</string>\n" + Key("Location", t.location) +
             "\t\t</dict>\n";
@@ -106,7 +108,7 @@ TEST(ITunesLibrary, TrackCountFollowsTheDictionariesBeforeThePlaylists) {
 }
 
 TEST(ITunesLibrary, EndsOnAnyText) {
-  for (const std::string text :
+  for (const std::string& text :
        {std::string(), std::string("<key>Playlists</key>"), std::string("<dict><key>Playlists</key>"),
         std::string("<dict><dict><dict><key>Name</key><string>open<dict><key>Playlists</key>"),
         std::string("<key>Playlists</key><dict><dict><dict><dict>"), std::string(100, '<')}) {
@@ -115,6 +117,13 @@ TEST(ITunesLibrary, EndsOnAnyText) {
   // A value that no "</string>" closes is empty.
   EXPECT_EQ(Parse("<dict><dict><dict><key>Name</key><string>x<key>Playlists</key><dict>"),
             (Pairs{{" - ", ""}}));
+}
+
+TEST(ITunesLibrary, ADamagedFileCannotHaveMoreTracksThanTheLimit) {
+  std::string text;
+  for (long i = 0; i < kMaxLibraryTracks + 10; ++i) text += "<dict>";
+  text += "<key>Playlists</key><dict>";
+  EXPECT_EQ(ParseiTunesLibrary(text).size(), static_cast<size_t>(kMaxLibraryTracks));
 }
 
 class ITunesScan : public MainWindowTest {
@@ -159,10 +168,17 @@ TEST_F(ITunesScan, RowsKeepTheFileURLWhichResolvesToTheFile) {
 }
 
 TEST_F(ITunesScan, UnreadableLibraryIsPassedOverSilently) {
-  fs::create_directories(LibraryPath());  // a folder where the file should be
-  platform::Listbox list(nullptr);
-  GLOBE::ScaniTunesFolder(list);
-  EXPECT_EQ(list.ListCount(), 0);
+  // A folder, then a pipe (which no one writes to) where the file should be.
+  fs::create_directories(LibraryPath());
+  for (int kind = 0; kind < 2; ++kind) {
+    if (kind == 1) {
+      fs::remove(LibraryPath());
+      ASSERT_EQ(::mkfifo(LibraryPath().c_str(), 0600), 0);
+    }
+    platform::Listbox list(nullptr);
+    GLOBE::ScaniTunesFolder(list);
+    EXPECT_EQ(list.ListCount(), 0);
+  }
   EXPECT_TRUE(services.events.empty());
 }
 

@@ -74,9 +74,9 @@ TEST_F(MusicFolderScan, DepthFirstInNameOrderWithHiddenFoldersEntered) {
   for (const char* file : {"b.mp3", "A/1.mp3", "A/B/2.mp3", "A/3.mp3", "a.mp3", ".h/4.mp3", "Z.mp3", "A/.x.mp3"})
     Touch(file);
   fs::create_directories(root_ / "Empty");
-  // Byte order of names: ".h" < "A" < "Z" < "a" < "b"; each folder's files
-  // where the folder stands.
-  EXPECT_EQ(ScanTitles(), (std::vector<std::string>{"4.mp3", "1.mp3", "2.mp3", "3.mp3", "Z.mp3", "a.mp3", "b.mp3"}));
+  // Byte order of names (".h" < "1.mp3" < "3.mp3" < "A" < "B" < "Z" < "a");
+  // a folder's files come where the folder stands.
+  EXPECT_EQ(ScanTitles(), (std::vector<std::string>{"4.mp3", "1.mp3", "3.mp3", "2.mp3", "Z.mp3", "a.mp3", "b.mp3"}));
 }
 
 TEST_F(MusicFolderScan, RowsHoldNameAndAReferenceThatSurvivesAPlaylistLine) {
@@ -110,8 +110,9 @@ TEST_F(MusicFolderScan, LinksToFoldersAreNotFollowedAndUnreadableFoldersSkipped)
   const bool rootUser = ::geteuid() == 0;  // root reads any folder
   const std::vector<std::string> titles = ScanTitles();
   ::chmod((root_ / "Locked").c_str(), 0755);
-  std::vector<std::string> expected{"linked.mp3", "a.mp3"};
-  if (rootUser) expected.insert(expected.begin() + 1, "b.mp3");
+  // "Elsewhere" and "loop" lead to folders, "dangling.mp3" nowhere.
+  std::vector<std::string> expected{"a.mp3", "linked.mp3"};
+  if (rootUser) expected.insert(expected.begin(), "b.mp3");
   EXPECT_EQ(titles, expected);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The readers take files: each fuzz input is written to one temporary file
+// of the process, which the readers then open like any data file.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/BinaryStream.h"
+
+namespace fuzz {
+
+// A reading stream over exactly `size` bytes of `data`.
+std::unique_ptr<platform::BinaryStream> StreamOf(const uint8_t* data, size_t size);
+
+}  // namespace fuzz

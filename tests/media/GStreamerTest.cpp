@@ -1,0 +1,251 @@
+// The GStreamer backend on files the tests make: what opening finds, playing,
+// stopping and ending, pictures, and metering of what is heard.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "MediaFiles.h"
+#include "WindowFixture.h"
+#include "app/Window1.h"
+#include "platform/Listbox.h"
+#include "platform/Timer.h"
+#include "platform/FolderItem.h"
+#include "platform/MemoryBlock.h"
+#include "platform/Movie.h"
+#include "platform/MoviePlayer.h"
+#include "platform/SoundTrack.h"
+
+using namespace media_files;
+using platform::Movie;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > milliseconds) return false;
+    testing_support::ProcessEvents(10);
+  }
+  return true;
+}
+
+std::shared_ptr<Movie> Open(const std::string& path) { return Movie::OpenEditable(platform::FolderItem(path)); }
+
+// Turns metering on and reads the levels of 30 bands for 2 channels.
+struct Meter {
+  explicit Meter(Movie& movie) : block(8 + 4 * 2 * 30) {
+    platform::MemoryBlock request(4);
+    request.SetInt32Value(0, 30);
+    EXPECT_EQ(platform::SetMovieAudioFrequencyMeteringNumBands(&movie, platform::kMeterStereoMix, &request), 0);
+    EXPECT_EQ(request.Int32Value(0), 30);
+    block.SetInt32Value(0, 2);
+    block.SetInt32Value(4, 30);
+  }
+  int32_t Read(Movie& movie) {
+    return platform::GetMovieAudioFrequencyLevels(&movie, platform::kMeterStereoMix, &block);
+  }
+  float Level(int channel, int band) const { return block.SingleValue(8 + 4 * static_cast<size_t>(channel * 30 + band)); }
+  platform::MemoryBlock block;
+};
+
+}  // namespace
+
+class GStreamerMedia : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_STREQ(std::getenv("VORN_AUDIO_SINK"), "fakesink");
+    dir_ = new QTemporaryDir;
+    const int32_t rate = 44100;
+    WriteWav(Path("left.wav"), rate, 2, 3.0, Sine(BandCentre(17), rate, 0));
+    WriteWav(Path("short.wav"), rate, 2, 0.4, Sine(440, rate, -1));
+    WriteWav(Path("mono.wav"), 22050, 1, 1.0, Sine(440, 22050, 0));
+    ASSERT_TRUE(WavToFlac(Path("mono.wav"), Path("mono.flac")));
+    ASSERT_TRUE(MakeWebm(Path("movie.webm"), 1.0, true));
+    ASSERT_TRUE(MakeWebm(Path("silent.webm"), 1.0, false));
+    WriteText(Path("notes.txt"), "Not a song at all.\n");
+    WriteText(Path("words.mp3"), std::string(4000, 'x') + " plain words renamed\n");
+    WriteText(Path("empty.wav"), "");
+    // The first 30 bytes of a WAV file: its header breaks off.
+    std::string head(30, '\0');
+    FILE* f = std::fopen(Path("left.wav").c_str(), "rb");
+    ASSERT_EQ(std::fread(head.data(), 1, head.size(), f), head.size());
+    std::fclose(f);
+    WriteText(Path("truncated.wav"), head);
+    ASSERT_EQ(mkfifo(Path("pipe.mp3").c_str(), 0600), 0);
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static std::string Path(const std::string& name) { return dir_->filePath(QString::fromStdString(name)).toStdString(); }
+
+  static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* GStreamerMedia::dir_ = nullptr;
+
+struct OpenCase {
+  const char* file;
+  bool movie;
+  int32_t height;
+  std::vector<int32_t> channels;
+};
+
+TEST_F(GStreamerMedia, OpeningTellsWhatAFileHolds) {
+  const OpenCase cases[] = {
+      {"left.wav", true, 0, {2}},      {"mono.flac", true, 0, {1}},   {"movie.webm", true, 120, {2}},
+      {"silent.webm", true, 120, {}},  {"notes.txt", false, 0, {}},   {"words.mp3", false, 0, {}},
+      {"empty.wav", false, 0, {}},     {"truncated.wav", false, 0, {}}, {"missing.wav", false, 0, {}},
+      {"pipe.mp3", false, 0, {}},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    QElapsedTimer clock;
+    clock.start();
+    auto movie = Open(Path(c.file));
+    EXPECT_LT(clock.elapsed(), 4000);
+    ASSERT_EQ(movie != nullptr, c.movie);
+    if (!movie) continue;
+    EXPECT_EQ(movie->BaseHeight(), c.height);
+    ASSERT_EQ(movie->SoundTrackCount(), static_cast<int32_t>(c.channels.size()));
+    EXPECT_GE(movie->TrackCount(), movie->SoundTrackCount());
+    EXPECT_EQ(movie->SoundTrackAt(0), nullptr);
+    for (size_t i = 0; i < c.channels.size(); ++i) {
+      auto track = movie->SoundTrackAt(static_cast<int32_t>(i + 1));
+      ASSERT_NE(track, nullptr);
+      EXPECT_EQ(track->Channels(), c.channels[i]);
+      EXPECT_EQ(track->Stereo(), c.channels[i] >= 2);
+    }
+    EXPECT_EQ(movie->SoundTrackAt(static_cast<int32_t>(c.channels.size()) + 1), nullptr);
+  }
+}
+
+// A sine on the left channel only, in band 17: heard there, on the left, and
+// measured before the volume stage.
+TEST_F(GStreamerMedia, MetersTheSineInItsBandOnItsChannel) {
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  auto movie = Open(Path("left.wav"));
+  ASSERT_NE(movie, nullptr);
+  Meter meter(*movie);
+  EXPECT_EQ(meter.Read(*movie), platform::kMovieNoError) << "the preroll has been metered already";
+  player.SetMovie(movie);
+  movie->SoundTrackAt(1)->SetVolume(0);
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.6; }, 5000));
+  ASSERT_EQ(meter.Read(*movie), platform::kMovieNoError);
+  EXPECT_GT(meter.Level(0, 17), 0.85f);
+  for (int b = 0; b < 30; ++b) {
+    EXPECT_LT(meter.Level(1, b), 0.05f) << "right band " << b;
+    if (std::abs(b - 17) > 2) {
+      EXPECT_LT(meter.Level(0, b), 0.05f) << "left band " << b;
+    }
+  }
+}
+
+// Rates, sample formats and channel counts: the sine lands in its band on
+// the side of the channel that carries it.
+TEST_F(GStreamerMedia, MetersEveryLayout) {
+  struct Case {
+    const char* name;
+    int32_t rate, channels, sineChannel;
+    SampleFormat format;
+    bool left, right;
+  };
+  const Case cases[] = {{"mono48k", 48000, 1, 0, SampleFormat::Int16, true, true},
+                        {"stereoRightFloat96k", 96000, 2, 1, SampleFormat::Float32, false, true},
+                        {"surroundRearLeft", 48000, 6, 4, SampleFormat::Int16, true, false},
+                        {"surroundFrontRight22k", 22050, 6, 1, SampleFormat::Float32, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(std::string(c.name) + ".wav");
+    WriteWav(path, c.rate, c.channels, 2.0, Sine(BandCentre(12), c.rate, c.sineChannel), c.format);
+    QWidget parent;
+    platform::MoviePlayer player(&parent);
+    auto movie = Open(path);
+    ASSERT_NE(movie, nullptr);
+    Meter meter(*movie);
+    player.SetMovie(movie);
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.5; }, 5000));
+    ASSERT_EQ(meter.Read(*movie), platform::kMovieNoError);
+    EXPECT_EQ(meter.Level(0, 12) > 0.8f, c.left);
+    EXPECT_EQ(meter.Level(1, 12) > 0.8f, c.right);
+    EXPECT_LT(meter.Level(c.left ? 1 : 0, 12), c.left && c.right ? 1.1f : 0.05f);
+  }
+}
+
+TEST_F(GStreamerMedia, StopKeepsThePositionAndTheEndStopsAtTheEnd) {
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  std::vector<std::pair<std::string, bool>> events;
+  player.PlayEvent = [&](platform::MoviePlayer& p) { events.emplace_back("play", p.StreamEnded()); };
+  player.StopEvent = [&](platform::MoviePlayer& p) { events.emplace_back("stop", p.StreamEnded()); };
+
+  player.SetMovie(Open(Path("short.wav")));
+  ASSERT_NE(player.GetMovie(), nullptr);
+  EXPECT_TRUE(events.empty());
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.1; }, 5000));
+  player.Stop();
+  const double stoppedAt = player.Position();
+  testing_support::ProcessEvents(150);
+  EXPECT_NEAR(player.Position(), stoppedAt, 0.02);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1], std::make_pair(std::string("stop"), false));
+
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return events.size() == 4; }, 5000));
+  EXPECT_EQ(events[3], std::make_pair(std::string("stop"), true));
+  EXPECT_TRUE(player.StreamEnded());
+  EXPECT_NEAR(player.Position(), 0.4, 0.05);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(GStreamerMedia, MoviesShowTheirPictures) {
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  player.resize(334, 246);
+  player.SetMovie(Open(Path("movie.webm")));
+  ASSERT_NE(player.GetMovie(), nullptr);
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return !player.Frame().isNull(); }, 5000));
+  EXPECT_EQ(player.Frame().size(), QSize(160, 120));
+  const QImage shown = player.grab().toImage();
+  EXPECT_NE(shown.pixelColor(167, 110), QColor(Qt::black)) << "the picture fills the middle";
+}
+
+// The whole road on the real engine: a double-clicked row opens, the tick
+// meters what is heard, and the track's end ends playback of the list.
+TEST_F(MainWindowTest, PlaysAndMetersARealFileToItsEnd) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("left.wav").toStdString();
+  WriteWav(path, 48000, 2, 1.5, Sine(BandCentre(17), 48000, 0));
+  Window1& w = Window1::Instance();
+  platform::Listbox& list = *w.ListBox2();
+  list.AddRow({"", "left", "left.wav", platform::FolderItem(path).GetSaveInfo()});
+  list.SetListIndex(0);
+  w.CurrentSong = 0;
+  w.OpenMedia(list.Cell(0, 3));
+  ASSERT_NE(w.SoundTrack, nullptr);
+  ASSERT_TRUE(w.AudioPlayer()->IsPlaying());
+
+  ASSERT_TRUE(WaitFor([&] { return w.totsec > 0.5; }, 5000));
+  EXPECT_GT(w.freqResults->SingleValue(8 + 4 * 17), 0.85f);
+  EXPECT_LT(w.freqResults->SingleValue(8 + 4 * (30 + 17)), 0.05f);
+
+  ASSERT_TRUE(WaitFor([&] { return w.Timer1()->Mode() == platform::Timer::kModeOff; }, 5000));
+  EXPECT_TRUE(w.HasStopped);
+  EXPECT_EQ(w.CurrentSong, 0);
+  EXPECT_FALSE(w.PressedStop);
+  EXPECT_NEAR(w.AudioPlayer()->Position(), 1.5, 0.05);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Media files made by the tests: WAV files written sample by sample, and
+// FLAC and WebM files encoded with GStreamer.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace media_files {
+
+enum class SampleFormat { Int16, Float32 };
+
+// A WAV file of `seconds` seconds; `sample(frame, channel)` gives each
+// sample in -1..1. More than two channels are written with the speaker
+// layout FL FR FC LFE RL RR ...
+void WriteWav(const std::string& path, int32_t rate, int32_t channels, double seconds,
+              const std::function<double(int64_t frame, int32_t channel)>& sample,
+              SampleFormat format = SampleFormat::Int16);
+// A full-scale sine of `hz` on one channel (-1: on every channel).
+std::function<double(int64_t, int32_t)> Sine(double hz, int32_t rate, int32_t onChannel);
+// Runs a gst-launch style pipeline to its end; false on error or after 60 s.
+bool RunPipeline(const std::string& description);
+bool WavToFlac(const std::string& wav, const std::string& flac);
+// A WebM movie 160 x 120 of `seconds` seconds, with a sound track or without.
+bool MakeWebm(const std::string& path, double seconds, bool withSound);
+void WriteText(const std::string& path, const std::string& text);
+// The frequency at the middle of band `band` of `bands` log bands 40 Hz..16 kHz.
+double BandCentre(int32_t band, int32_t bands = 30);
+
+}  // namespace media_files
