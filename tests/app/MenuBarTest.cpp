@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 
 #include "RecordingServices.h"
 #include "WindowFixture.h"
@@ -98,6 +102,18 @@ TEST_F(MainWindowTest, PreferencesAndHelpShowOneWindowEach) {
 
   // Items without a handler of the window are left alone.
   EXPECT_FALSE(w.RunMenuHandler("EditCut"));
+}
+
+TEST_F(MainWindowTest, QuitFromTheFileMenuClosesTheWindowAndEndsTheLoop) {
+  Window1& w = Window1::Instance();
+  QPointer<Window1> window(&w);
+  QAction* quit = w.menuBar()->findChild<QAction*>("FileQuit");
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit->trigger();
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(!window || window->IsClosed());
 }
 
 }  // namespace
