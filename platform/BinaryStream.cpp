@@ -1,6 +1,7 @@
 #include "platform/BinaryStream.h"
 
-#include <sys/stat.h>
+#include "platform/InputFile.h"
+
 
 #include <algorithm>
 #include <bit>
@@ -30,23 +31,12 @@ T FromBigEndian(const unsigned char* in) {
 }  // namespace
 
 std::unique_ptr<BinaryStream> BinaryStream::Open(const FolderItem& file, int* errorCode) {
-  auto fail = [errorCode](int code) -> std::unique_ptr<BinaryStream> {
-    if (errorCode) *errorCode = code;
-    return nullptr;
-  };
-  if (errorCode) *errorCode = 0;
-  if (file.IsNone()) return fail(ENOENT);
-  std::FILE* in = std::fopen(file.Path().c_str(), "rbe");
-  if (!in) return fail(errno);
-  struct stat st {};
-  if (::fstat(fileno(in), &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    std::fclose(in);
-    return fail(code);
-  }
+  int64_t length = 0;
+  std::FILE* in = OpenInputFile(file, errorCode, &length);
+  if (!in) return nullptr;
   std::unique_ptr<BinaryStream> stream(new BinaryStream());
   stream->in_ = in;
-  stream->length_ = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+  stream->length_ = length;
   return stream;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/TextStream.h"
 
-#include <sys/stat.h>
+#include "platform/InputFile.h"
+
 
 #include <algorithm>
 #include <cerrno>
@@ -46,20 +47,8 @@ bool TextOutputStream::Close() {
 // --- TextInputStream --------------------------------------------------------
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file, int* errorCode) {
-  auto fail = [errorCode](int code) -> std::unique_ptr<TextInputStream> {
-    if (errorCode) *errorCode = code;
-    return nullptr;
-  };
-  if (errorCode) *errorCode = 0;
-  if (file.IsNone()) return fail(ENOENT);
-  std::FILE* in = std::fopen(file.Path().c_str(), "rbe");
-  if (!in) return fail(errno);
-  struct stat st {};
-  if (::fstat(fileno(in), &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    std::fclose(in);
-    return fail(code);
-  }
+  std::FILE* in = OpenInputFile(file, errorCode);
+  if (!in) return nullptr;
   return std::unique_ptr<TextInputStream>(new TextInputStream(in));
 }
 
