@@ -39,15 +39,18 @@ TEST_F(PlaybackTest, TickShowsPlayTimeAndOdometer) {
   w->Convertable = false;
 }
 
-TEST_F(PlaybackTest, OdometerPastItsRangeStartsAgain) {
+TEST_F(PlaybackTest, OdometerPastItsRangeTurnsOverAndCountsOn) {
   AddSong("song.mp3");
   PlayRow(0);
-  w->TotalPastSeconds = 2e16;
+  w->TotalPastSeconds = 1e16 - 10;
+  SessionOfRow(0)->position = 26;  // whole even seconds: exact at this size
   Tick();
-  EXPECT_EQ(w->Miles, 0);
-  // The label still shows the large total (whole minutes; the seconds are
-  // beyond a double's precision there).
-  EXPECT_EQ(w->mileage()->Text().substr(0, 17), "0333333333333333.");
+  EXPECT_EQ(w->Miles, 16);
+  EXPECT_EQ(w->mileage()->Text(), "0000000000000000.16");
+  // It does not stick at 0: the next tick counts on from there.
+  SessionOfRow(0)->position = 36;
+  Tick();
+  EXPECT_EQ(w->Miles, 26);
 }
 
 TEST_F(PlaybackTest, TickCopiesTheLevelsHeard) {
