@@ -456,7 +456,7 @@ Listbox::Listbox(QWidget* parent)
     SetSortedColumn(column);
     Sort();
   });
-  ApplyFont();
+  TextStyleChanged();
   ApplyScrollBars();
   view_->setGeometry(rect());
 }
@@ -792,33 +792,8 @@ int32_t Listbox::RowHeight() const {
   return QFontMetrics(view_->font()).height() + 4;
 }
 
-void Listbox::SetTextFont(const std::string& font) {
-  font_ = font;
-  ApplyFont();
-}
-
-void Listbox::SetTextSize(double size) {
-  textSize_ = size;
-  ApplyFont();
-}
-
-void Listbox::SetBold(bool on) {
-  bold_ = on;
-  ApplyFont();
-}
-
-void Listbox::SetItalic(bool on) {
-  italic_ = on;
-  ApplyFont();
-}
-
-void Listbox::SetUnderline(bool on) {
-  underline_ = on;
-  ApplyFont();
-}
-
-void Listbox::ApplyFont() {
-  view_->setFont(FontFor(font_, textSize_, bold_, italic_, underline_));
+void Listbox::TextStyleChanged() {
+  view_->setFont(Font());
   view_->doItemsLayout();
 }
 
@@ -887,11 +862,11 @@ void Listbox::PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
   const QFont& font = view_->font();
   const QFontMetrics metrics(font);
   const int baseline = (r.height() - metrics.height()) / 2 + metrics.ascent();
-  g.SetTextFont(font_);
-  g.SetTextSize(textSize_);
-  g.SetBold(bold_);
-  g.SetItalic(italic_);
-  g.SetUnderline(underline_);
+  g.SetTextFont(TextFont());
+  g.SetTextSize(TextSize());
+  g.SetBold(Bold());
+  g.SetItalic(Italic());
+  g.SetUnderline(Underline());
   g.SetForeColor(FromQColor(palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text)));
   const bool textDone = CellTextPaint && CellTextPaint(*this, g, row, column, textX, baseline);
 
@@ -930,7 +905,7 @@ void Listbox::PaintEmptyCell(QPainter* painter, const QRect& r, int32_t row, int
 
 bool Listbox::SetProperty(const std::string& name, const PropertyValue& value) {
   if (name == "TabStop") view_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (RectControl::SetProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
   if (name == "Border") {
     border_ = value.AsBool();
     view_->setFrameStyle(border_ ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
@@ -966,14 +941,6 @@ bool Listbox::SetProperty(const std::string& name, const PropertyValue& value) {
     SetDefaultRowHeight(value.AsInt());
   } else if (name == "_ScrollWidth") {
     scrollWidth_ = value.AsInt();
-  } else if (name == "TextFont") {
-    SetTextFont(value.AsString());
-  } else if (name == "Bold") {
-    SetBold(value.AsBool());
-  } else if (name == "Italic") {
-    SetItalic(value.AsBool());
-  } else if (name == "Underline") {
-    SetUnderline(value.AsBool());
   } else if (name == "Hierarchical") {
     hierarchical_ = value.AsBool();
   } else if (name == "EnableDrag") {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/TextStyled.h"
 
 class QModelIndex;
 class QPainter;
@@ -46,7 +47,7 @@ namespace platform {
 
 class Graphics;
 
-class Listbox : public RectControl {
+class Listbox : public RectControl, public TextStyled {
   Q_OBJECT
  public:
   static constexpr int32_t kMaxColumns = 256;
@@ -136,19 +137,6 @@ class Listbox : public RectControl {
   // The row height in use.
   int32_t RowHeight() const;
 
-  const std::string& TextFont() const { return font_; }
-  void SetTextFont(const std::string& font);
-  // Pixel size; 0 is the default size.
-  double TextSize() const { return textSize_; }
-  void SetTextSize(double size);
-  int32_t TextUnit() const { return textUnit_; }
-  void SetTextUnit(int32_t unit) { textUnit_ = unit; }
-  bool Bold() const { return bold_; }
-  void SetBold(bool on);
-  bool Italic() const { return italic_; }
-  void SetItalic(bool on);
-  bool Underline() const { return underline_; }
-  void SetUnderline(bool on);
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
@@ -171,6 +159,7 @@ class Listbox : public RectControl {
   std::function<bool(Listbox&, int32_t, int32_t, int32_t, int32_t)> CellClick;
 
  protected:
+  void TextStyleChanged() override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -180,7 +169,6 @@ class Listbox : public RectControl {
 
   void CheckRow(int32_t row, const char* operation) const;
   static void CheckColumn(int32_t column, const char* operation);
-  void ApplyFont();
   void ApplyColumnWidths();
   void ApplyScrollBars();
   void ApplyInitialValue(const std::string& text);
@@ -213,10 +201,6 @@ class Listbox : public RectControl {
   bool requiresSelection_ = false, columnsResizable_ = false;
   int32_t selectionType_ = 0;
   std::string initialValue_, dataSource_, dataField_;
-  std::string font_ = "System";
-  double textSize_ = 0;
-  int32_t textUnit_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
 
   uint64_t lastAddedId_ = 0;
   uint64_t selectedId_ = 0;
