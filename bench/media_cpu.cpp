@@ -1,10 +1,14 @@
-// The processor time of playing a five-minute stereo FLAC file, measured over
-// the same stretch of playback (after two seconds of warm-up):
-//   - gst-launch-1.0 playbin with a synchronised fakesink: the baseline;
-//   - our engine (movie, player, metering) with a 100 ms tick that reads the
-//     position and the levels, as the playback tick does;
-//   - the whole main window playing the file, its tick and instruments drawing
-//     offscreen (for information: this includes the panel's painting).
+// The processor time of playing a five-minute stereo FLAC file, against
+// gst-launch-1.0 playbin playing the same file into the same synchronised
+// fakesink. Both play at the same time, so that both see the same machine,
+// and both are measured over the same stretch of playback after two seconds
+// of warm-up, from the on-CPU time of all their threads. Three rounds; the
+// counters give the medians.
+//   - BM_EngineWithMeteringTick: our engine (movie, player, metering) with a
+//     100 ms tick that reads the position and the levels, as the playback
+//     tick does;
+//   - BM_MainWindowPlaying: the whole main window playing the file, its tick
+//     and instruments drawing offscreen (this includes the panel's painting).
 // VORN_BENCH_SECONDS sets the stretch (default 20 s).
 
 #include <benchmark/benchmark.h>
@@ -13,7 +17,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QWidget>
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "app/Window1.h"
 #include "media_bench_support.h"
@@ -27,16 +35,16 @@
 
 namespace {
 
+constexpr int kRounds = 5;
 std::string g_file;
-double g_baseline = 0;  // ms of processor time per second of playback
 
 int Seconds() {
   const int s = qEnvironmentVariableIntValue("VORN_BENCH_SECONDS");
   return s > 0 ? s : 20;
 }
 
-// The processor time of every thread of another process, in nanoseconds
-// (/proc/<pid>/task/<tid>/schedstat; its first field is the time on a CPU).
+// The on-CPU time of every thread of a process, in seconds
+// (/proc/<pid>/task/<tid>/schedstat; its first field is nanoseconds on a CPU).
 double ProcessCpuSeconds(qint64 pid) {
   double total = 0;
   const QDir tasks(QString("/proc/%1/task").arg(pid));
@@ -48,80 +56,108 @@ double ProcessCpuSeconds(qint64 pid) {
   return total / 1e9;
 }
 
-// Processor milliseconds per second of playback over the measured stretch.
-double Measure(const std::function<double()>& cpu) {
-  media_bench::RunFor(2000);
-  const double start = cpu();
-  media_bench::RunFor(Seconds() * 1000);
-  return (cpu() - start) * 1000.0 / Seconds();
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_GstLaunchPlaybin(benchmark::State& state) {
+// Something of ours that plays the file while it lives.
+class Player {
+ public:
+  virtual ~Player() = default;
+};
+
+// Plays the file with `make` and gst-launch-1.0 side by side; processor
+// milliseconds per second of playback of both, and their ratio, per round.
+void RunRounds(benchmark::State& state, const std::function<std::unique_ptr<Player>()>& make) {
+  std::vector<double> ours, theirs, ratios;
   for (auto _ : state) {
-    QProcess launch;
-    launch.start("gst-launch-1.0", {"-q", "playbin", "uri=file://" + QString::fromStdString(g_file),
-                                    "audio-sink=fakesink sync=true", "video-sink=fakesink"});
-    if (!launch.waitForStarted()) {
-      state.SkipWithError("gst-launch-1.0 did not start");
-      return;
+    for (int round = 0; round < kRounds; ++round) {
+      QProcess launch;
+      launch.start("gst-launch-1.0", {"-q", "playbin", "uri=file://" + QString::fromStdString(g_file),
+                                      "audio-sink=fakesink sync=true", "video-sink=fakesink"});
+      if (!launch.waitForStarted()) {
+        state.SkipWithError("gst-launch-1.0 did not start");
+        return;
+      }
+      std::unique_ptr<Player> player = make();
+      if (!player) {
+        state.SkipWithError("the file did not play");
+        return;
+      }
+      media_bench::RunFor(2000);
+      const double ourStart = ProcessCpuSeconds(getpid());
+      const double theirStart = ProcessCpuSeconds(launch.processId());
+      media_bench::RunFor(Seconds() * 1000);
+      ours.push_back((ProcessCpuSeconds(getpid()) - ourStart) * 1000.0 / Seconds());
+      theirs.push_back((ProcessCpuSeconds(launch.processId()) - theirStart) * 1000.0 / Seconds());
+      ratios.push_back(ours.back() / theirs.back());
+      std::fprintf(stderr, "round %d: vorn %.2f, gst-launch %.2f processor ms per second\n", round + 1, ours.back(),
+                   theirs.back());
+      player.reset();
+      launch.kill();
+      launch.waitForFinished();
     }
-    const qint64 pid = launch.processId();
-    g_baseline = Measure([pid] { return ProcessCpuSeconds(pid); });
-    launch.kill();
-    launch.waitForFinished();
   }
-  state.counters["cpu_ms_per_s"] = g_baseline;
+  state.counters["vorn_cpu_ms_per_s"] = Median(ours);
+  state.counters["gst_launch_cpu_ms_per_s"] = Median(theirs);
+  state.counters["ratio"] = Median(ratios);
+  state.counters["ratio_worst"] = *std::max_element(ratios.begin(), ratios.end());
 }
-BENCHMARK(BM_GstLaunchPlaybin)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_EngineWithMeteringTick(benchmark::State& state) {
-  double used = 0;
-  for (auto _ : state) {
-    QWidget parent;
-    platform::MoviePlayer player(&parent);
-    auto movie = platform::Movie::OpenEditable(platform::FolderItem(g_file));
-    if (!movie) {
-      state.SkipWithError("the file did not open");
-      return;
-    }
+class EnginePlayer : public Player {
+ public:
+  explicit EnginePlayer(std::shared_ptr<platform::Movie> movie) : player_(&parent_), movie_(std::move(movie)) {
     platform::MemoryBlock request(4);
     request.SetInt32Value(0, 30);
-    platform::SetMovieAudioFrequencyMeteringNumBands(movie.get(), platform::kMeterStereoMix, &request);
-    platform::MemoryBlock levels(8 + 4 * 2 * 30);
-    levels.SetInt32Value(0, 2);
-    levels.SetInt32Value(4, 30);
-    player.SetMovie(movie);
-    movie->SoundTrackAt(1)->SetVolume(256);
-    double position = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-      position = player.Position();
-      platform::GetMovieAudioFrequencyLevels(movie.get(), platform::kMeterStereoMix, &levels);
+    platform::SetMovieAudioFrequencyMeteringNumBands(movie_.get(), platform::kMeterStereoMix, &request);
+    levels_.SetInt32Value(0, 2);
+    levels_.SetInt32Value(4, 30);
+    player_.SetMovie(movie_);
+    movie_->SoundTrackAt(1)->SetVolume(256);
+    QObject::connect(&tick_, &QTimer::timeout, [this] {
+      position_ = player_.Position();
+      platform::GetMovieAudioFrequencyLevels(movie_.get(), platform::kMeterStereoMix, &levels_);
     });
-    tick.start(100);
-    player.Play();
-    used = Measure([] { return ProcessCpuSeconds(getpid()); });
-    benchmark::DoNotOptimize(position);
+    if (!qEnvironmentVariableIsSet("XNOTICK")) tick_.start(100);
+    player_.Play();
   }
-  state.counters["cpu_ms_per_s"] = used;
-  if (g_baseline > 0) state.counters["ratio_to_gst_launch"] = used / g_baseline;
+
+ private:
+  QWidget parent_;
+  platform::MoviePlayer player_;
+  std::shared_ptr<platform::Movie> movie_;
+  platform::MemoryBlock levels_{8 + 4 * 2 * 30};
+  QTimer tick_;
+  double position_ = 0;
+};
+
+void BM_EngineWithMeteringTick(benchmark::State& state) {
+  RunRounds(state, []() -> std::unique_ptr<Player> {
+    auto movie = platform::Movie::OpenEditable(platform::FolderItem(g_file));
+    if (!movie) return nullptr;
+    return std::make_unique<EnginePlayer>(movie);
+  });
 }
 BENCHMARK(BM_EngineWithMeteringTick)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_MainWindowPlaying(benchmark::State& state) {
-  double used = 0;
-  for (auto _ : state) {
+class WindowPlayer : public Player {
+ public:
+  WindowPlayer() {
     Window1& w = Window1::Instance();
     platform::Listbox& list = *w.ListBox2();
     list.DeleteAllRows();
     list.AddRow({"", "five", "five.flac", platform::FolderItem(g_file).GetSaveInfo()});
     list.SetListIndex(0);
     w.OpenMedia(list.Cell(0, 3));
-    used = Measure([] { return ProcessCpuSeconds(getpid()); });
-    w.Close();
   }
-  state.counters["cpu_ms_per_s"] = used;
-  if (g_baseline > 0) state.counters["ratio_to_gst_launch"] = used / g_baseline;
+  ~WindowPlayer() override {
+    if (Window1* w = Window1::IfOpen()) w->Close();
+  }
+};
+
+void BM_MainWindowPlaying(benchmark::State& state) {
+  RunRounds(state, [] { return std::make_unique<WindowPlayer>(); });
 }
 BENCHMARK(BM_MainWindowPlaying)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "platform/MediaMeter.h"
 
@@ -146,15 +147,21 @@ class GstSession : public QObject, public MediaSession {
  public:
   ~GstSession() override;
 
-  bool Build(const std::string& uri, bool video, bool fakeAudio);
+  bool Build(const std::string& uri, bool video, bool sound, bool fakeAudio);
   // Pauses at the start and waits until the first data has arrived, an
   // error was posted, or the time limit passed. True when paused.
   bool Preroll();
   // From now on, ends and errors reach the callbacks.
   void Arm() { armed_ = true; }
 
-  void Play() override { SetState(GST_STATE_PLAYING); }
-  void Pause() override { SetState(GST_STATE_PAUSED); }
+  void Play() override {
+    playing_ = true;
+    SetState(GST_STATE_PLAYING);
+  }
+  void Pause() override {
+    playing_ = running_ = false;
+    SetState(GST_STATE_PAUSED);
+  }
   double Position() override;
   void Seek(double seconds) override;
   void SetTone(const ToneSettings& tone) override;
@@ -165,6 +172,8 @@ class GstSession : public QObject, public MediaSession {
   GstElement* MakeAudioFilter();
   GstElement* MakeVideoSink();
   void SetState(GstState state);
+  // Hands interleaved samples of the negotiated format to the meter.
+  void PushSamples(const guint8* data, size_t bytes, double time);
   void TakeFrame(GstSample* sample);
   void DeliverFrame();
   void Ended();
@@ -176,18 +185,28 @@ class GstSession : public QObject, public MediaSession {
   static GstFlowReturn OnVideoPreroll(GstAppSink* sink, gpointer self);
 
   GstElement* playbin_ = nullptr;
+  GstElement* audioSink_ = nullptr;
+  bool hasSound_ = false;
   GstElement* equalizer_ = nullptr;
   GstElement* volume_ = nullptr;
   std::atomic<bool> armed_{false};
   std::atomic<bool> errorSeen_{false};
   std::atomic<bool> metering_{false};
+  // The position: the sink's last answer, when it was given, and whether
+  // playback is running steadily so that the answer can be carried forward.
+  static constexpr qint64 kPositionRefreshMs = 400;
   double lastPosition_ = 0;
+  QElapsedTimer queried_;
+  bool playing_ = false;
+  bool running_ = false;
 
   // Streaming-thread state of the metering tap.
   AudioMeter meter_;
   std::mutex segmentMutex_;
   GstSegment segment_;
   std::atomic<int> channels_{0};
+  GstAudioFormat format_ = GST_AUDIO_FORMAT_UNKNOWN;
+  std::vector<float> samples_;
 
   std::mutex frameMutex_;
   QImage frame_;
@@ -202,10 +221,12 @@ GstSession::~GstSession() {
   GstBus* bus = gst_element_get_bus(playbin_);
   gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
   gst_object_unref(bus);
+  if (audioSink_) gst_object_unref(audioSink_);
   gst_object_unref(playbin_);
 }
 
-bool GstSession::Build(const std::string& uri, bool video, bool fakeAudio) {
+bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fakeAudio) {
+  hasSound_ = sound;
   gst_segment_init(&segment_, GST_FORMAT_TIME);
   playbin_ = gst_element_factory_make("playbin", nullptr);
   if (!playbin_) return false;
@@ -219,6 +240,10 @@ bool GstSession::Build(const std::string& uri, bool video, bool fakeAudio) {
   }
   guint flags = kPlayAudio | kForceFilters;
   if (video) flags |= kPlayVideo;
+  // Kept to ask for the position being heard: cheaper than asking the whole
+  // playbin, and for metering the very position wanted.
+  audioSink_ = GST_ELEMENT(gst_object_ref(audioSink));
+  if (qEnvironmentVariableIsSet("XNOFILTER")) g_object_set(playbin_, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr); else
   g_object_set(playbin_, "uri", uri.c_str(), "flags", flags, "audio-filter", filter, "audio-sink",
                audioSink, nullptr);
   if (video) {
@@ -245,8 +270,10 @@ GstElement* GstSession::MakeAudioFilter() {
     equalizer_ = volume_ = nullptr;
     return nullptr;
   }
-  GstCaps* caps = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, GST_AUDIO_NE(F32), "layout",
-                                      G_TYPE_STRING, "interleaved", nullptr);
+  // The formats the equalizer takes; the usual 16-bit and float sound passes
+  // unconverted, anything else becomes float.
+  GstCaps* caps = gst_caps_from_string("audio/x-raw, format=(string){ " GST_AUDIO_NE(S16) ", " GST_AUDIO_NE(
+      F32) ", " GST_AUDIO_NE(F64) " }, layout=(string)interleaved");
   g_object_set(format, "caps", caps, nullptr);
   gst_caps_unref(caps);
 
@@ -273,7 +300,7 @@ GstElement* GstSession::MakeAudioFilter() {
 
   // The metering tap: the signal before the tone and volume stage.
   GstPad* tap = gst_element_get_static_pad(format, "src");
-  gst_pad_add_probe(tap,
+  if (!qEnvironmentVariableIsSet("XNOPROBE")) gst_pad_add_probe(tap,
                     static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM |
                                                  GST_PAD_PROBE_TYPE_EVENT_FLUSH),
                     &GstSession::OnAudio, this, nullptr);
@@ -313,9 +340,22 @@ void GstSession::SetState(GstState state) {
 }
 
 double GstSession::Position() {
+  // While playing steadily (the last two answers moved on), the sink's
+  // position runs with the clock: the answer of a moment ago plus the time
+  // since, asking the sink afresh a few times a second.
+  if (playing_ && running_ && queried_.isValid() && queried_.elapsed() < kPositionRefreshMs)
+    return lastPosition_ + static_cast<double>(queried_.nsecsElapsed()) / 1e9;
+  // The sound's sink knows what is heard now; a movie without sound asks the
+  // whole pipeline.
   gint64 position = 0;
-  if (playbin_ && gst_element_query_position(playbin_, GST_FORMAT_TIME, &position) && position >= 0)
-    lastPosition_ = static_cast<double>(position) / static_cast<double>(GST_SECOND);
+  const bool known = (hasSound_ && audioSink_ && gst_element_query_position(audioSink_, GST_FORMAT_TIME, &position)) ||
+                     (playbin_ && gst_element_query_position(playbin_, GST_FORMAT_TIME, &position));
+  if (known && position >= 0) {
+    const double seconds = static_cast<double>(position) / static_cast<double>(GST_SECOND);
+    running_ = playing_ && queried_.isValid() && seconds > lastPosition_;
+    lastPosition_ = seconds;
+  }
+  queried_.start();
   return lastPosition_;
 }
 
@@ -323,8 +363,10 @@ void GstSession::Seek(double seconds) {
   if (!playbin_ || !std::isfinite(seconds)) return;
   if (gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
                               static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-                              static_cast<gint64>(Nanoseconds(seconds))))
+                              static_cast<gint64>(Nanoseconds(seconds)))) {
     lastPosition_ = std::max(0.0, seconds);
+    running_ = false;
+  }
 }
 
 void GstSession::SetTone(const ToneSettings& tone) {
@@ -344,6 +386,33 @@ void GstSession::SetTone(const ToneSettings& tone) {
 bool GstSession::MeasureLevels(int32_t bands, float* left, float* right) {
   if (!metering_) return false;
   return meter_.Measure(Position(), bands, left, right);
+}
+
+void GstSession::PushSamples(const guint8* data, size_t bytes, double time) {
+  const size_t channels = static_cast<size_t>(channels_.load());
+  switch (format_) {
+    case GST_AUDIO_FORMAT_F32: {
+      meter_.Push(reinterpret_cast<const float*>(data), bytes / (sizeof(float) * channels), time);
+      return;
+    }
+    case GST_AUDIO_FORMAT_S16: {
+      const size_t count = bytes / sizeof(int16_t) / channels * channels;
+      samples_.resize(count);
+      const auto* in = reinterpret_cast<const int16_t*>(data);
+      for (size_t i = 0; i < count; ++i) samples_[i] = static_cast<float>(in[i]) * (1.0f / 32768.0f);
+      break;
+    }
+    case GST_AUDIO_FORMAT_F64: {
+      const size_t count = bytes / sizeof(double) / channels * channels;
+      samples_.resize(count);
+      const auto* in = reinterpret_cast<const double*>(data);
+      for (size_t i = 0; i < count; ++i) samples_[i] = static_cast<float>(in[i]);
+      break;
+    }
+    default:
+      return;
+  }
+  meter_.Push(samples_.data(), samples_.size() / channels, time);
 }
 
 void GstSession::TakeFrame(GstSample* sample) {
@@ -378,12 +447,13 @@ void GstSession::DeliverFrame() {
 }
 
 void GstSession::Ended() {
+  playing_ = running_ = false;
   if (callbacks_.ended) callbacks_.ended();
 }
 
 void GstSession::Failed(const std::string& message) {
   qWarning("Playback failed: %s", message.c_str());
-  SetState(GST_STATE_PAUSED);
+  Pause();
   if (callbacks_.failed) callbacks_.failed(message);
 }
 
@@ -427,9 +497,7 @@ GstPadProbeReturn GstSession::OnAudio(GstPad*, GstPadProbeInfo* info, gpointer d
     if (streamTime == GST_CLOCK_TIME_NONE) return GST_PAD_PROBE_OK;
     GstMapInfo map;
     if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-      const size_t frames = map.size / (sizeof(float) * static_cast<size_t>(channels));
-      self->meter_.Push(reinterpret_cast<const float*>(map.data), frames,
-                        static_cast<double>(streamTime) / static_cast<double>(GST_SECOND));
+      self->PushSamples(map.data, map.size, static_cast<double>(streamTime) / static_cast<double>(GST_SECOND));
       gst_buffer_unmap(buffer, &map);
     }
     return GST_PAD_PROBE_OK;
@@ -446,6 +514,7 @@ GstPadProbeReturn GstSession::OnAudio(GstPad*, GstPadProbeInfo* info, gpointer d
         for (int c = 0; c < GST_AUDIO_INFO_CHANNELS(&audio); ++c)
           places.push_back(PlaceOf(GST_AUDIO_INFO_POSITION(&audio, c), c));
         self->meter_.Configure(GST_AUDIO_INFO_RATE(&audio), AudioMeter::FoldsFor(places));
+        self->format_ = GST_AUDIO_INFO_FORMAT(&audio);
         self->channels_ = GST_AUDIO_INFO_CHANNELS(&audio);
       }
       break;
@@ -494,9 +563,10 @@ std::string FileUri(const std::string& path) {
   return text;
 }
 
-std::unique_ptr<GstSession> TryOpen(const std::string& uri, bool video, bool fakeAudio) {
+std::unique_ptr<GstSession> TryOpen(const std::string& uri, const MediaInfo& info, bool fakeAudio) {
   auto session = std::make_unique<GstSession>();
-  if (!session->Build(uri, video, fakeAudio) || !session->Preroll()) return nullptr;
+  if (!session->Build(uri, info.pictureHeight > 0, !info.soundChannels.empty(), fakeAudio) || !session->Preroll())
+    return nullptr;
   session->Arm();
   return session;
 }
@@ -551,12 +621,11 @@ std::optional<MediaInfo> GStreamerBackend::Discover(const std::string& path) {
 std::unique_ptr<MediaSession> GStreamerBackend::Open(const std::string& path, const MediaInfo& info) {
   const std::string uri = FileUri(path);
   if (uri.empty()) return nullptr;
-  const bool video = info.pictureHeight > 0;
   const bool fake = UseFakeSink();
-  if (auto session = TryOpen(uri, video, fake)) return session;
+  if (auto session = TryOpen(uri, info, fake)) return session;
   if (fake) return nullptr;
   // The file may be fine and the sound device the problem: try silently.
-  auto session = TryOpen(uri, video, true);
+  auto session = TryOpen(uri, info, true);
   if (session) {
     g_deviceFailed = true;
     WarnNoDevice();

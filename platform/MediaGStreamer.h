@@ -4,14 +4,16 @@
 // Discovery runs GstDiscoverer synchronously with a time limit. A session is
 // one playbin:
 //
-//   audio-filter: audioconvert ! F32 interleaved [metering tap] !
-//                 equalizer-nbands (low shelf, high shelf) ! volume
+//   audio-filter: audioconvert ! S16, F32 or F64 interleaved [metering tap]
+//                 ! equalizer-nbands (low shelf, high shelf) ! volume
 //   audio-sink:   autoaudiosink, or fakesink sync=true
 //   video-sink:   appsink handing BGRx frames to the event loop
 //
 // The metering tap is a pad probe that pushes every buffer, with its stream
 // time, into an AudioMeter; the levels are measured at the position reported
-// by the sink, which is what is being heard.
+// by the audio sink, which is what is being heard. With the tone stage at
+// rest (no bass, no treble, unity volume) its elements pass buffers through
+// untouched.
 //
 // Audio output: the environment variable VORN_AUDIO_SINK names the sink
 // element to use ("fakesink" gives a synchronised fakesink). Without it the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
 
 namespace platform {
@@ -15,6 +14,48 @@ size_t NextPowerOfTwo(size_t n) {
   size_t p = 1;
   while (p < n) p <<= 1;
   return p;
+}
+
+// The power of two nearest to x on a log scale; 1 for x up to 1.
+size_t NearestPowerOfTwo(double x) {
+  if (!(x > 1)) return 1;
+  return size_t{1} << static_cast<int>(std::lround(std::log2(x)));
+}
+
+// The three streams: the rate each is decimated to (the first keeps the
+// input rate) and the length of its analysis window in seconds.
+struct StreamSpec {
+  double rate;
+  double seconds;
+};
+constexpr StreamSpec kStreams[] = {{0, 0.0232}, {5512.5, 0.093}, {1378.125, 0.372}};
+
+// The decimation filter: this many d-sample moving averages in a row (a
+// B-spline of kFilterBoxes (d - 1) + 1 samples). Its zeros lie on the
+// multiples of the decimated rate, so what folds back onto a band below
+// kDecimatedShare of that rate is damped by some 60 dB or more.
+constexpr size_t kFilterBoxes = 4;
+// The highest frequency a decimated stream is used for, as a share of its rate.
+constexpr double kDecimatedShare = 0.15;
+
+// The filter's weights, scaled to a gain of 1.
+std::vector<float> DecimationKernel(size_t d) {
+  std::vector<double> kernel{1.0};
+  for (size_t box = 0; box < kFilterBoxes; ++box) {
+    std::vector<double> next(kernel.size() + d - 1, 0.0);
+    for (size_t i = 0; i < kernel.size(); ++i)
+      for (size_t j = 0; j < d; ++j) next[i + j] += kernel[i] / static_cast<double>(d);
+    kernel = std::move(next);
+  }
+  return std::vector<float>(kernel.begin(), kernel.end());
+}
+
+// The filter's power gain at `hz` for input at `rate`.
+double DecimationPower(double hz, double rate, size_t d) {
+  if (d <= 1) return 1.0;
+  const double x = std::numbers::pi * hz / rate;
+  const double amplitude = std::sin(x * static_cast<double>(d)) / (static_cast<double>(d) * std::sin(x));
+  return std::max(1e-6, std::pow(amplitude * amplitude, static_cast<double>(kFilterBoxes)));
 }
 
 // In-place iterative radix-2 FFT; `twiddles` holds exp(-2 pi i k / n) for
@@ -46,14 +87,38 @@ void Fft(std::vector<Complex>& a, const std::vector<Complex>& twiddles) {
 
 }  // namespace
 
-// Everything that depends only on the rate and the band count. The bands are
-// analysed at three resolutions: the full rate for the high bands (short
-// window, quick response), and the signal decimated by 4 and by 16 for the
-// middle and low bands (long windows, bins narrow enough for narrow bands).
+// One stream of left and right samples: the input, or the stream below it
+// filtered and decimated. Its sample m is the filter over samples up to
+// (m + 1) d - 1 of the stream below, so it lies centred on sample
+// (m - 1) d + 1 there (the filter's delay).
+struct AudioMeter::Stream {
+  size_t decimation = 1;  // from the stream below
+  size_t total = 1;       // from the input
+  std::vector<float> kernel;
+  std::vector<float> left, right;  // rings of a power-of-two size
+  uint64_t count = 0;              // samples written
+
+  void Reset() {
+    std::fill(left.begin(), left.end(), 0.0f);
+    std::fill(right.begin(), right.end(), 0.0f);
+    count = 0;
+  }
+  void Write(float l, float r) {
+    const size_t slot = static_cast<size_t>(count) & (left.size() - 1);
+    left[slot] = l;
+    right[slot] = r;
+    ++count;
+  }
+  // The oldest sample still in the ring.
+  uint64_t Oldest() const { return count > left.size() ? count - left.size() : 0; }
+};
+
+// What depends only on the rate and the band count: per stream the window
+// and the twiddles, per band its stream, its bins [first, last) and the
+// power the decimation filters take from it, which its level makes up for.
 struct AudioMeter::Plan {
   struct Resolution {
-    size_t decimation = 1;
-    size_t frames = 0;  // FFT length after decimation
+    size_t frames = 0;
     std::vector<double> window;
     std::vector<Complex> twiddles;
     double fullScale = 1;
@@ -61,10 +126,13 @@ struct AudioMeter::Plan {
   int32_t rate = 0;
   int32_t bands = 0;
   std::vector<Resolution> resolutions;
-  // Per band: its resolution and its bins [first, last).
-  std::vector<size_t> resolutionOf;
+  std::vector<size_t> streamOf;
   std::vector<std::pair<size_t, size_t>> bins;
+  std::vector<double> filterPower;
 };
+
+AudioMeter::AudioMeter() = default;
+AudioMeter::~AudioMeter() = default;
 
 std::vector<ChannelFold> AudioMeter::FoldsFor(const std::vector<ChannelPlace>& places) {
   std::vector<ChannelFold> folds;
@@ -89,35 +157,60 @@ float AudioMeter::LevelOf(double power) {
   return static_cast<float>(std::clamp((db - kFloorDb) / -kFloorDb, 0.0, 1.0));
 }
 
-int32_t AudioMeter::WindowFrames(int32_t sampleRate) {
-  const double wanted = std::max(256.0, sampleRate * 0.0232);
-  return static_cast<int32_t>(NextPowerOfTwo(static_cast<size_t>(wanted)));
-}
-
 void AudioMeter::Configure(int32_t sampleRate, std::vector<ChannelFold> folds) {
   std::lock_guard lock(mutex_);
   rate_ = sampleRate > 0 && !folds.empty() ? sampleRate : 0;
   folds_ = std::move(folds);
-  const size_t capacity = rate_ > 0 ? NextPowerOfTwo(static_cast<size_t>(rate_ * kHistorySeconds)) : 0;
-  left_.assign(capacity, 0.0f);
-  right_.assign(capacity, 0.0f);
-  total_ = 0;
+  streams_.clear();
   anchors_.clear();
+  if (rate_ == 0) return;
+  size_t below = 1;
+  for (const StreamSpec& spec : kStreams) {
+    Stream s;
+    const size_t total = spec.rate > 0 ? std::max(below, NearestPowerOfTwo(rate_ / spec.rate)) : 1;
+    s.decimation = total / below;
+    s.total = total;
+    s.kernel = DecimationKernel(s.decimation);
+    const size_t capacity = NextPowerOfTwo(static_cast<size_t>(kHistorySeconds * rate_ / static_cast<double>(total)));
+    s.left.assign(capacity, 0.0f);
+    s.right.assign(capacity, 0.0f);
+    streams_.push_back(std::move(s));
+    below = total;
+  }
 }
 
 void AudioMeter::Clear() {
   std::lock_guard lock(mutex_);
-  std::fill(left_.begin(), left_.end(), 0.0f);
-  std::fill(right_.begin(), right_.end(), 0.0f);
-  total_ = 0;
+  for (Stream& s : streams_) s.Reset();
   anchors_.clear();
+}
+
+void AudioMeter::Catch(size_t i) {
+  Stream& s = streams_[i];
+  const Stream& below = streams_[i - 1];
+  const size_t mask = below.left.size() - 1;
+  const size_t taps = s.kernel.size();
+  // Each sample is due once the stream below has d more samples; the filter
+  // looks back over the samples up to that one.
+  while ((s.count + 1) * s.decimation <= below.count) {
+    const uint64_t newest = (s.count + 1) * s.decimation - 1;
+    const size_t reach = static_cast<size_t>(std::min<uint64_t>(taps, newest + 1));
+    float l = 0, r = 0;
+    for (size_t j = 0; j < reach; ++j) {
+      const size_t slot = static_cast<size_t>(newest - j) & mask;
+      l += s.kernel[j] * below.left[slot];
+      r += s.kernel[j] * below.right[slot];
+    }
+    s.Write(l, r);
+  }
 }
 
 void AudioMeter::Push(const float* interleaved, size_t frames, double time) {
   std::lock_guard lock(mutex_);
   if (rate_ == 0 || frames == 0 || !std::isfinite(time)) return;
+  Stream& input = streams_.front();
+  anchors_.push_back({input.count, time});
   const size_t channels = folds_.size();
-  const size_t mask = left_.size() - 1;
   for (size_t f = 0; f < frames; ++f) {
     const float* frame = interleaved + f * channels;
     float l = 0, r = 0;
@@ -125,15 +218,11 @@ void AudioMeter::Push(const float* interleaved, size_t frames, double time) {
       l += frame[c] * folds_[c].left;
       r += frame[c] * folds_[c].right;
     }
-    const size_t slot = static_cast<size_t>(total_ + f) & mask;
-    left_[slot] = l;
-    right_[slot] = r;
+    input.Write(l, r);
   }
-  anchors_.push_back({total_, time});
-  total_ += frames;
+  for (size_t i = 1; i < streams_.size(); ++i) Catch(i);
   // Keep only the anchors of frames still in the ring.
-  const uint64_t oldest = total_ > left_.size() ? total_ - left_.size() : 0;
-  while (anchors_.size() > 1 && anchors_[1].frame <= oldest) anchors_.pop_front();
+  while (anchors_.size() > 1 && anchors_[1].frame <= input.Oldest()) anchors_.pop_front();
 }
 
 double AudioMeter::FrameAt(double time) const {
@@ -152,16 +241,16 @@ std::shared_ptr<const AudioMeter::Plan> AudioMeter::PlanFor(int32_t bands) const
   Plan p;
   p.rate = rate_;
   p.bands = bands;
-  const size_t n = static_cast<size_t>(WindowFrames(rate_));
-  for (size_t decimation : {size_t{1}, size_t{4}, size_t{16}}) {
+  for (size_t i = 0; i < streams_.size(); ++i) {
     Plan::Resolution r;
-    r.decimation = decimation;
+    const size_t n = std::max<size_t>(
+        64, NearestPowerOfTwo(rate_ / static_cast<double>(streams_[i].total) * kStreams[i].seconds));
     r.frames = n;
     r.window.resize(n);
     double sumSquares = 0;
-    for (size_t i = 0; i < n; ++i) {
-      r.window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
-      sumSquares += r.window[i] * r.window[i];
+    for (size_t k = 0; k < n; ++k) {
+      r.window[k] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
+      sumSquares += r.window[k] * r.window[k];
     }
     // By Parseval, a sine of amplitude A puts A^2 * n * sum(w^2) / 4 into
     // the positive-frequency bins.
@@ -176,28 +265,35 @@ std::shared_ptr<const AudioMeter::Plan> AudioMeter::PlanFor(int32_t bands) const
   for (int32_t b = 0; b < bands; ++b) {
     const double lo = kLowestHz * std::pow(ratio, static_cast<double>(b) / bands);
     const double hi = kLowestHz * std::pow(ratio, static_cast<double>(b + 1) / bands);
-    // The quickest resolution that gives the band three bins, provided the
-    // band lies well below its Nyquist frequency; else the finest one.
+    // The quickest stream that gives the band four bins, provided the band
+    // lies low enough in a decimated stream for its filters to keep it
+    // clean; else the finest stream that carries it.
     size_t chosen = 0;
-    for (size_t i = 0; i < p.resolutions.size(); ++i) {
-      const double rate = static_cast<double>(rate_) / static_cast<double>(p.resolutions[i].decimation);
-      if (hi > 0.4 * rate) break;
+    for (size_t i = 0; i < streams_.size(); ++i) {
+      const double rate = static_cast<double>(rate_) / static_cast<double>(streams_[i].total);
+      if (streams_[i].total > 1 && hi > kDecimatedShare * rate) break;
       chosen = i;
-      if (hi - lo >= 3 * rate / static_cast<double>(n)) break;
+      if (hi - lo >= 4 * rate / static_cast<double>(p.resolutions[i].frames)) break;
     }
-    const double binHz = static_cast<double>(rate_) / static_cast<double>(p.resolutions[chosen].decimation * n);
+    const size_t n = p.resolutions[chosen].frames;
+    const double binHz = static_cast<double>(rate_) / static_cast<double>(streams_[chosen].total * n);
     const size_t nyquistBin = n / 2;
     size_t first = std::min(static_cast<size_t>(std::ceil(lo / binHz)), nyquistBin);
     size_t last = std::min(static_cast<size_t>(std::ceil(hi / binHz)), nyquistBin);
     if (first >= last && lo < binHz * static_cast<double>(nyquistBin)) {
       // A band narrower than a bin takes the bin nearest its centre.
-      const size_t nearest =
-          std::min(static_cast<size_t>(std::lround(std::sqrt(lo * hi) / binHz)), nyquistBin - 1);
+      const size_t nearest = std::min(static_cast<size_t>(std::lround(std::sqrt(lo * hi) / binHz)), nyquistBin - 1);
       first = nearest;
       last = nearest + 1;
     }
-    p.resolutionOf.push_back(chosen);
+    double power = 1.0;
+    for (size_t i = 1; i <= chosen; ++i) {
+      const double rateBelow = static_cast<double>(rate_) / static_cast<double>(streams_[i - 1].total);
+      power *= DecimationPower(std::sqrt(lo * hi), rateBelow, streams_[i].decimation);
+    }
+    p.streamOf.push_back(chosen);
     p.bins.emplace_back(first, last);
+    p.filterPower.push_back(power);
   }
   plans_.push_back(std::make_shared<const Plan>(std::move(p)));
   return plans_.back();
@@ -207,91 +303,50 @@ bool AudioMeter::Measure(double time, int32_t bands, float* left, float* right) 
   if (bands < 1 || bands > kMaxBands) return false;
   std::lock_guard measuring(measureMutex_);
   std::shared_ptr<const Plan> plan;
-  // The longest window's frames, centred on the frame heard at `time` and
-  // kept within what has been pushed; frames older than the ring are silence.
-  std::vector<float>& l = spanLeft_;
-  std::vector<float>& r = spanRight_;
-  size_t span = 0;
   {
     std::lock_guard lock(mutex_);
-    if (rate_ == 0 || total_ == 0) return false;
+    if (rate_ == 0 || streams_.front().count == 0) return false;
     plan = PlanFor(bands);
-    const Plan::Resolution& widest = plan->resolutions.back();
-    // Two extra decimation lengths feed the decimation filter.
-    span = widest.frames * widest.decimation + 2 * widest.decimation;
-    const double centre = std::isfinite(time) ? FrameAt(time) : static_cast<double>(total_);
-    const double top = static_cast<double>(std::max<uint64_t>(total_, span));
-    const uint64_t end =
-        static_cast<uint64_t>(std::clamp(centre + static_cast<double>(span / 2), static_cast<double>(span), top));
-    const uint64_t start = end - span;
-    const uint64_t oldest = total_ > left_.size() ? total_ - left_.size() : 0;
-    const size_t mask = left_.size() - 1;
-    l.assign(span, 0.0f);
-    r.assign(span, 0.0f);
-    for (uint64_t frame = std::max(start, oldest); frame < std::min<uint64_t>(end, total_); ++frame) {
-      const size_t slot = static_cast<size_t>(frame) & mask;
-      l[static_cast<size_t>(frame - start)] = left_[slot];
-      r[static_cast<size_t>(frame - start)] = right_[slot];
-    }
-  }
-
-  spectra_.resize(plan->resolutions.size());
-  for (size_t which = 0; which < plan->resolutions.size(); ++which) {
-    const Plan::Resolution& res = plan->resolutions[which];
-    const size_t n = res.frames;
-    const size_t d = res.decimation;
-    // The window of n * d frames centred in the span.
-    const size_t first = span / 2 - (n * d) / 2;
-    std::vector<Complex>& data = spectra_[which];
-    data.resize(n);
-    if (d == 1) {
-      for (size_t i = 0; i < n; ++i) data[i] = Complex(l[first + i], r[first + i]) * res.window[i];
-    } else {
-      // Decimation by d through a triangular filter of 2d - 1 frames (two
-      // d-frame moving sums in a row), taken every d frames. Output i ends at
-      // frame first + (i + 1) d and weighs the d frames of block i rising
-      // (0, 1, .. d - 1) and the d frames of block i + 1 falling (d .. 1),
-      // where block k starts at frame first + 1 - d + k d: so it needs each
-      // block's sum S and first moment M, and is (M[i] + d S[i+1] - M[i+1]) / d^2.
-      std::vector<Complex>& sums = blockSums_;
-      std::vector<Complex>& moments = blockMoments_;
-      sums.resize(n + 1);
-      moments.resize(n + 1);
-      for (size_t k = 0; k <= n; ++k) {
-        const size_t base = first + 1 - d + k * d;
-        double sl = 0, sr = 0, ml = 0, mr = 0;
-        for (size_t t = 0; t < d; ++t) {
-          const double xl = l[base + t], xr = r[base + t];
-          sl += xl;
-          sr += xr;
-          ml += static_cast<double>(t) * xl;
-          mr += static_cast<double>(t) * xr;
-        }
-        sums[k] = Complex(sl, sr);
-        moments[k] = Complex(ml, mr);
+    const double frame = std::isfinite(time) ? FrameAt(time) : static_cast<double>(streams_.front().count);
+    spectra_.resize(streams_.size());
+    double centre = frame;
+    for (size_t i = 0; i < streams_.size(); ++i) {
+      const Stream& s = streams_[i];
+      // The sample of this stream centred on the frame heard.
+      if (i > 0) centre = (centre - 1) / static_cast<double>(s.decimation) + 1;
+      const Plan::Resolution& res = plan->resolutions[i];
+      const int64_t n = static_cast<int64_t>(res.frames);
+      const int64_t count = static_cast<int64_t>(s.count);
+      // The window around it, kept within what has been written; samples
+      // older than the ring count as silence.
+      int64_t start = std::llround(centre) - n / 2;
+      start = std::min(start, count - n);
+      const int64_t oldest = static_cast<int64_t>(s.Oldest());
+      const size_t mask = s.left.size() - 1;
+      std::vector<Complex>& data = spectra_[i];
+      data.assign(res.frames, Complex(0));
+      for (int64_t k = std::max<int64_t>(0, oldest - start); k < n && start + k < count; ++k) {
+        const size_t slot = static_cast<size_t>(start + k) & mask;
+        // One complex FFT carries both real channels: z = l + i r.
+        data[static_cast<size_t>(k)] = Complex(s.left[slot], s.right[slot]) * res.window[static_cast<size_t>(k)];
       }
-      const double dd = static_cast<double>(d);
-      const double scale = 1.0 / (dd * dd);
-      for (size_t i = 0; i < n; ++i)
-        data[i] = (moments[i] + dd * sums[i + 1] - moments[i + 1]) * (scale * res.window[i]);
     }
-    // One complex FFT carries both real channels: z = l + i r.
-    Fft(data, res.twiddles);
   }
-  const std::vector<std::vector<Complex>>& spectra = spectra_;
+  for (size_t i = 0; i < spectra_.size(); ++i) Fft(spectra_[i], plan->resolutions[i].twiddles);
 
   for (int32_t b = 0; b < bands; ++b) {
-    const size_t which = plan->resolutionOf[static_cast<size_t>(b)];
-    const std::vector<Complex>& z = spectra[which];
+    const size_t band = static_cast<size_t>(b);
+    const size_t which = plan->streamOf[band];
+    const std::vector<Complex>& z = spectra_[which];
     const size_t n = z.size();
     double powerLeft = 0, powerRight = 0;
-    for (size_t k = plan->bins[static_cast<size_t>(b)].first; k < plan->bins[static_cast<size_t>(b)].second; ++k) {
+    for (size_t k = plan->bins[band].first; k < plan->bins[band].second; ++k) {
       const Complex zk = z[k];
       const Complex zm = std::conj(z[(n - k) % n]);
       powerLeft += std::norm(zk + zm) / 4.0;
       powerRight += std::norm(zk - zm) / 4.0;
     }
-    const double fullScale = plan->resolutions[which].fullScale;
+    const double fullScale = plan->resolutions[which].fullScale * plan->filterPower[band];
     left[b] = LevelOf(powerLeft / fullScale);
     right[b] = LevelOf(powerRight / fullScale);
   }

@@ -2,14 +2,14 @@
 // Frequency metering of a playing sound.
 //
 // The decoding side pushes every block of samples it passes on, with the
-// stream time of its first frame; the meter folds the input channels into a
-// left and a right channel and keeps the last few seconds of both. Asked for
-// the levels at a stream time (the position being heard), it analyses the
-// samples around that time with Hann-windowed FFTs and sums the power of
-// log-spaced bands from 40 Hz to 16 kHz. High bands are taken from a window
-// of about 23 ms; middle and low bands from the signal decimated by 4 and by
-// 16 (windows of about 93 and 370 ms), so that narrow low bands still get
-// several bins each.
+// stream time of its first frame. The meter folds the input channels into a
+// left and a right channel and keeps the last few seconds of both, at the
+// input rate and, filtered and decimated as they arrive, at about 5.5 kHz and
+// 1.4 kHz. Asked for the levels at a stream time (the position being heard),
+// it takes a Hann-windowed FFT of each of the three streams around that time
+// (windows of about 23, 93 and 370 ms) and sums the power of log-spaced bands
+// from 40 Hz to 16 kHz, each band from the quickest stream that still gives
+// it several bins.
 //
 // Level scale: a band's power in dB relative to a full-scale sine, mapped
 // linearly from kFloorDb (level 0) to 0 dB (level 1) and clamped. Silence
@@ -47,15 +47,15 @@ class AudioMeter {
   // Seconds of samples kept.
   static constexpr double kHistorySeconds = 4.0;
 
+  AudioMeter();
+  ~AudioMeter();
+
   // The folds of a channel layout: a single channel feeds both sides in full;
   // with more channels a left or right one feeds its side and a centre one
   // (centre, LFE, unplaced) both sides at -3 dB.
   static std::vector<ChannelFold> FoldsFor(const std::vector<ChannelPlace>& places);
   // The level of a band power relative to a full-scale sine.
   static float LevelOf(double power);
-  // The FFT length for a sample rate (a power of two covering about 23 ms at
-  // the full rate); the decimated resolutions use the same length.
-  static int32_t WindowFrames(int32_t sampleRate);
 
   // Sets the input format and forgets the samples kept so far.
   void Configure(int32_t sampleRate, std::vector<ChannelFold> folds);
@@ -73,23 +73,24 @@ class AudioMeter {
     uint64_t frame;
     double time;
   };
+  struct Stream;
   struct Plan;
 
-  // The frame index heard at `time` (caller holds the lock).
+  // The input frame heard at `time` (caller holds the lock).
   double FrameAt(double time) const;
   std::shared_ptr<const Plan> PlanFor(int32_t bands) const;
+  // Stream `i` takes in what the stream below it got since.
+  void Catch(size_t i);
 
   mutable std::mutex mutex_;
   int32_t rate_ = 0;
   std::vector<ChannelFold> folds_;
-  std::vector<float> left_, right_;  // rings of a power-of-two size
-  uint64_t total_ = 0;               // frames pushed since the last clear
+  // The input rate, then the two decimated streams.
+  std::vector<Stream> streams_;
   std::deque<Anchor> anchors_;
   mutable std::vector<std::shared_ptr<const Plan>> plans_;
   // Scratch space of Measure, kept between calls.
   mutable std::mutex measureMutex_;
-  mutable std::vector<float> spanLeft_, spanRight_;
-  mutable std::vector<std::complex<double>> blockSums_, blockMoments_;
   mutable std::vector<std::vector<std::complex<double>>> spectra_;
 };
 

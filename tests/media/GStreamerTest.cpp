@@ -71,6 +71,8 @@ class GStreamerMedia : public ::testing::Test {
     ASSERT_TRUE(WavToFlac(Path("mono.wav"), Path("mono.flac")));
     ASSERT_TRUE(MakeWebm(Path("movie.webm"), 1.0, true));
     ASSERT_TRUE(MakeWebm(Path("silent.webm"), 1.0, false));
+    ASSERT_TRUE(RunPipeline("videotestsrc num-buffers=1 ! video/x-raw,width=64,height=48 ! pngenc ! filesink location=\"" +
+                            Path("still.png") + "\""));
     WriteText(Path("notes.txt"), "Not a song at all.\n");
     WriteText(Path("words.mp3"), std::string(4000, 'x') + " plain words renamed\n");
     WriteText(Path("empty.wav"), "");
@@ -105,7 +107,7 @@ TEST_F(GStreamerMedia, OpeningTellsWhatAFileHolds) {
       {"left.wav", true, 0, {2}},      {"mono.flac", true, 0, {1}},   {"movie.webm", true, 120, {2}},
       {"silent.webm", true, 120, {}},  {"notes.txt", false, 0, {}},   {"words.mp3", false, 0, {}},
       {"empty.wav", false, 0, {}},     {"truncated.wav", false, 0, {}}, {"missing.wav", false, 0, {}},
-      {"pipe.mp3", false, 0, {}},
+      {"pipe.mp3", false, 0, {}},      {"still.png", false, 0, {}},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.file);

@@ -114,6 +114,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SineCase{"SurroundCentre", 48000, {Left, Right, Centre, Centre, Left, Right}, {2}, 14, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every band at the usual rates: a full-scale sine at the band's centre fills
+// it, and nothing shows three or more bands away.
+TEST(Meter, EveryBandAtEveryRate) {
+  for (int32_t rate : {8000, 22050, 44100, 48000, 96000}) {
+    for (int32_t band = 0; band < kBands; ++band) {
+      const double hz = BandCentre(band);
+      if (hz > 0.45 * rate) continue;
+      SCOPED_TRACE(testing::Message() << rate << " Hz, band " << band);
+      AudioMeter meter;
+      meter.Configure(rate, AudioMeter::FoldsFor({Left, Right}));
+      PushSignal(meter, rate, 2, 0.0, 1.5, SineOn({0}, hz, rate));
+      const Levels l = MeasureAt(meter, 0.75);
+      ExpectOnlyBand(l.left, band, true);
+      ExpectOnlyBand(l.right, band, false);
+    }
+  }
+}
+
+// A sine on the border of two bands shares itself between them.
+TEST(Meter, SineOnABorderFillsBothBands) {
+  const int32_t rate = 44100;
+  for (int32_t band = 1; band < kBands; ++band) {
+    const double hz = AudioMeter::kLowestHz * std::pow(AudioMeter::kHighestHz / AudioMeter::kLowestHz,
+                                                       static_cast<double>(band) / kBands);
+    AudioMeter meter;
+    meter.Configure(rate, AudioMeter::FoldsFor({Centre}));
+    PushSignal(meter, rate, 1, 0.0, 1.5, SineOn({0}, hz, rate));
+    const Levels l = MeasureAt(meter, 0.75);
+    EXPECT_GT(std::max(l.left[static_cast<size_t>(band - 1)], l.left[static_cast<size_t>(band)]), 0.9f) << band;
+  }
+}
+
 TEST(Meter, SilenceReadsZero) {
   AudioMeter meter;
   meter.Configure(44100, AudioMeter::FoldsFor({Left, Right}));
