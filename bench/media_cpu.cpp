@@ -119,7 +119,7 @@ class EnginePlayer : public Player {
       position_ = player_.Position();
       platform::GetMovieAudioFrequencyLevels(movie_.get(), platform::kMeterStereoMix, &levels_);
     });
-    if (!qEnvironmentVariableIsSet("XNOTICK")) tick_.start(100);
+    tick_.start(100);
     player_.Play();
   }
 

@@ -243,7 +243,6 @@ bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fake
   // Kept to ask for the position being heard: cheaper than asking the whole
   // playbin, and for metering the very position wanted.
   audioSink_ = GST_ELEMENT(gst_object_ref(audioSink));
-  if (qEnvironmentVariableIsSet("XNOFILTER")) g_object_set(playbin_, "uri", uri.c_str(), "flags", flags, "audio-sink", audioSink, nullptr); else
   g_object_set(playbin_, "uri", uri.c_str(), "flags", flags, "audio-filter", filter, "audio-sink",
                audioSink, nullptr);
   if (video) {
@@ -300,7 +299,7 @@ GstElement* GstSession::MakeAudioFilter() {
 
   // The metering tap: the signal before the tone and volume stage.
   GstPad* tap = gst_element_get_static_pad(format, "src");
-  if (!qEnvironmentVariableIsSet("XNOPROBE")) gst_pad_add_probe(tap,
+  gst_pad_add_probe(tap,
                     static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM |
                                                  GST_PAD_PROBE_TYPE_EVENT_FLUSH),
                     &GstSession::OnAudio, this, nullptr);

@@ -138,3 +138,30 @@ TEST_F(PlaybackTest, SideKeysBringUpOneWindowEach) {
     EXPECT_EQ(k.open(), first) << "the same window again";
   }
 }
+
+// Below the last row a list paints row slots through its background handler;
+// a handler that looks at cells of such a row leaves the slot plain.
+TEST(ListRoom, SlotsBelowTheRowsUseTheBackgroundHandler) {
+  QWidget parent;
+  platform::Listbox list(&parent);
+  list.resize(200, 100);
+  list.SetDefaultRowHeight(18);
+  list.AddRow(std::vector<std::string>{"a"});
+  list.CellBackgroundPaint = [](platform::Listbox& l, platform::Graphics& g, int32_t row, int32_t column) {
+    (void)l.Cell(row, column);  // throws for every slot below the last row
+    g.SetForeColor(platform::Color::FromHex(0x102030));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return false;
+  };
+  QImage shown = list.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(100, 2 + 9), QColor(0x10, 0x20, 0x30)) << "the row itself";
+  EXPECT_NE(shown.pixelColor(100, 2 + 18 + 9), QColor(0x10, 0x20, 0x30)) << "a plain slot";
+
+  list.CellBackgroundPaint = [](platform::Listbox&, platform::Graphics& g, int32_t row, int32_t) {
+    g.SetForeColor(platform::Color::FromHex(row == 3 ? 0x00FF00 : 0x000000));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return false;
+  };
+  shown = list.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(100, 2 + 3 * 18 + 9), QColor(0, 255, 0)) << "slot 3";
+}
