@@ -174,7 +174,8 @@ TEST_F(MovieTest, PlayerRaisesPlayAndStopWhenPlayingChanges) {
   player.Stop();
   EXPECT_TRUE(events.empty()) << "no movie: nothing happens";
 
-  player.SetMovie(Open(song));
+  auto first = Open(song);  // kept, to look at its session after the next movie
+  player.SetMovie(first);
   auto* session = media_.SessionOf(song);
   player.Play();
   player.Play();
