@@ -1,9 +1,10 @@
 // The processor time of playing a five-minute stereo FLAC file, against
 // gst-launch-1.0 playbin playing the same file into the same synchronised
-// fakesink. Both play at the same time, so that both see the same machine,
-// and both are measured over the same stretch of playback after two seconds
-// of warm-up, from the on-CPU time of all their threads. Three rounds; the
-// counters give the medians.
+// fakesink. Both play at the same time on the same processor, so that both
+// see the same machine, and both are measured over the same stretch of
+// playback after two seconds of warm-up, from the on-CPU time of all their
+// threads (printed per thread after each round). Five rounds; the counters
+// give the medians.
 //   - BM_EngineWithMeteringTick: our engine (movie, player, metering) with a
 //     100 ms tick that reads the position and the levels, as the playback
 //     tick does;
@@ -12,14 +13,20 @@
 // VORN_BENCH_SECONDS sets the stretch (default 20 s).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -56,10 +63,66 @@ double ProcessCpuSeconds(qint64 pid) {
   return total / 1e9;
 }
 
+// The same per thread name, for the breakdown printed after each round.
+std::map<std::string, double> ThreadCpuSeconds(qint64 pid) {
+  std::map<std::string, double> threads;
+  const QDir tasks(QString("/proc/%1/task").arg(pid));
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    std::ifstream stat(tasks.filePath(task + "/schedstat").toStdString());
+    std::ifstream comm(tasks.filePath(task + "/comm").toStdString());
+    double onCpu = 0;
+    std::string name;
+    std::getline(comm, name);
+    if (stat >> onCpu) threads[name] += onCpu / 1e9;
+  }
+  return threads;
+}
+
+void PrintBreakdown(const char* who, const std::map<std::string, double>& before,
+                    const std::map<std::string, double>& after) {
+  std::fprintf(stderr, "  %s:", who);
+  for (const auto& [name, seconds] : after) {
+    const auto was = before.find(name);
+    const double ms = (seconds - (was == before.end() ? 0 : was->second)) * 1000.0 / Seconds();
+    if (ms >= 0.05) std::fprintf(stderr, " %s %.2f", name.c_str(), ms);
+  }
+  std::fprintf(stderr, "\n");
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
 }
+
+// gst-launch-1.0 playing the file into a synchronised fakesink, started
+// without pipes or notifiers in our event loop, so that watching it costs
+// our process nothing; stopped when this goes.
+class GstLaunch {
+ public:
+  GstLaunch() {
+    const std::string uri = "uri=file://" + g_file;
+    std::vector<std::string> args = {"gst-launch-1.0", "-q", "playbin", uri, "audio-sink=fakesink sync=true",
+                                     "video-sink=fakesink"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "gst-launch-1.0", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~GstLaunch() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
 
 // Something of ours that plays the file while it lives.
 class Player {
@@ -73,10 +136,8 @@ void RunRounds(benchmark::State& state, const std::function<std::unique_ptr<Play
   std::vector<double> ours, theirs, ratios;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      QProcess launch;
-      launch.start("gst-launch-1.0", {"-q", "playbin", "uri=file://" + QString::fromStdString(g_file),
-                                      "audio-sink=fakesink sync=true", "video-sink=fakesink"});
-      if (!launch.waitForStarted()) {
+      GstLaunch launch;
+      if (launch.Pid() <= 0) {
         state.SkipWithError("gst-launch-1.0 did not start");
         return;
       }
@@ -86,17 +147,19 @@ void RunRounds(benchmark::State& state, const std::function<std::unique_ptr<Play
         return;
       }
       media_bench::RunFor(2000);
+      const auto ourThreads = ThreadCpuSeconds(getpid());
+      const auto theirThreads = ThreadCpuSeconds(launch.Pid());
       const double ourStart = ProcessCpuSeconds(getpid());
-      const double theirStart = ProcessCpuSeconds(launch.processId());
+      const double theirStart = ProcessCpuSeconds(launch.Pid());
       media_bench::RunFor(Seconds() * 1000);
+      PrintBreakdown("vorn", ourThreads, ThreadCpuSeconds(getpid()));
+      PrintBreakdown("gst-launch", theirThreads, ThreadCpuSeconds(launch.Pid()));
       ours.push_back((ProcessCpuSeconds(getpid()) - ourStart) * 1000.0 / Seconds());
-      theirs.push_back((ProcessCpuSeconds(launch.processId()) - theirStart) * 1000.0 / Seconds());
+      theirs.push_back((ProcessCpuSeconds(launch.Pid()) - theirStart) * 1000.0 / Seconds());
       ratios.push_back(ours.back() / theirs.back());
       std::fprintf(stderr, "round %d: vorn %.2f, gst-launch %.2f processor ms per second\n", round + 1, ours.back(),
                    theirs.back());
       player.reset();
-      launch.kill();
-      launch.waitForFinished();
     }
   }
   state.counters["vorn_cpu_ms_per_s"] = Median(ours);
@@ -153,6 +216,9 @@ class WindowPlayer : public Player {
   }
   ~WindowPlayer() override {
     if (Window1* w = Window1::IfOpen()) w->Close();
+    // The closed window goes now, and its pipeline with it: the next round
+    // must not play alongside this one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 
@@ -163,7 +229,24 @@ BENCHMARK(BM_MainWindowPlaying)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
+// Keeps this process, its threads and the processes it starts on one
+// processor: on a shared virtual machine the cost of the same work swings
+// from one processor to another, and side by side on one they see the same.
+void PinToOneProcessor() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    sched_setaffinity(0, sizeof one, &one);
+    return;
+  }
+}
+
 int main(int argc, char** argv) {
+  PinToOneProcessor();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("VORN_AUDIO_SINK", "fakesink");
   QTemporaryDir home;

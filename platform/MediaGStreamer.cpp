@@ -24,7 +24,7 @@ namespace {
 // playbin's flags (GstPlayFlags is not in a public header).
 constexpr guint kPlayVideo = 0x1;
 constexpr guint kPlayAudio = 0x2;
-constexpr guint kForceFilters = 0x800;
+constexpr guint kNativeAudio = 0x20;
 
 // equalizer-nbands band types (GstIirEqualizerBandType).
 constexpr gint kLowShelf = 1;
@@ -169,7 +169,9 @@ class GstSession : public QObject, public MediaSession {
   bool MeasureLevels(int32_t bands, float* left, float* right) override;
 
  private:
-  GstElement* MakeAudioFilter();
+  // The sound output: the metering tap, the tone and volume stage and the
+  // sink, in one bin.
+  GstElement* MakeAudioOutput(GstElement* sink);
   GstElement* MakeVideoSink();
   void SetState(GstState state);
   // Hands interleaved samples of the negotiated format to the meter.
@@ -206,7 +208,6 @@ class GstSession : public QObject, public MediaSession {
   GstSegment segment_;
   std::atomic<int> channels_{0};
   GstAudioFormat format_ = GST_AUDIO_FORMAT_UNKNOWN;
-  std::vector<float> samples_;
 
   std::mutex frameMutex_;
   QImage frame_;
@@ -231,20 +232,17 @@ bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fake
   playbin_ = gst_element_factory_make("playbin", nullptr);
   if (!playbin_) return false;
   gst_object_ref_sink(playbin_);
-  GstElement* filter = MakeAudioFilter();
   GstElement* audioSink = MakeAudioSink(fakeAudio);
-  if (!filter || !audioSink) {
-    if (filter) gst_object_unref(gst_object_ref_sink(filter));
-    if (audioSink) gst_object_unref(gst_object_ref_sink(audioSink));
-    return false;
-  }
-  guint flags = kPlayAudio | kForceFilters;
-  if (video) flags |= kPlayVideo;
+  if (!audioSink) return false;
   // Kept to ask for the position being heard: cheaper than asking the whole
   // playbin, and for metering the very position wanted.
   audioSink_ = GST_ELEMENT(gst_object_ref(audioSink));
-  g_object_set(playbin_, "uri", uri.c_str(), "flags", flags, "audio-filter", filter, "audio-sink",
-               audioSink, nullptr);
+  GstElement* output = MakeAudioOutput(audioSink);
+  if (!output) return false;
+  // The output bin converts what it needs itself.
+  guint flags = kPlayAudio | kNativeAudio;
+  if (video) flags |= kPlayVideo;
+  g_object_set(playbin_, "uri", uri.c_str(), "flags", flags, "audio-sink", output, nullptr);
   if (video) {
     GstElement* videoSink = MakeVideoSink();
     if (!videoSink) return false;
@@ -256,14 +254,16 @@ bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fake
   return true;
 }
 
-GstElement* GstSession::MakeAudioFilter() {
+GstElement* GstSession::MakeAudioOutput(GstElement* sink) {
   GstElement* bin = gst_bin_new(nullptr);
   GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
   GstElement* format = gst_element_factory_make("capsfilter", nullptr);
   equalizer_ = gst_element_factory_make("equalizer-nbands", nullptr);
   volume_ = gst_element_factory_make("volume", nullptr);
-  if (!convert || !format || !equalizer_ || !volume_) {
-    for (GstElement* e : {convert, format, equalizer_, volume_})
+  GstElement* convertOut = gst_element_factory_make("audioconvert", nullptr);
+  GstElement* resample = gst_element_factory_make("audioresample", nullptr);
+  if (!convert || !format || !equalizer_ || !volume_ || !convertOut || !resample) {
+    for (GstElement* e : {convert, format, equalizer_, volume_, convertOut, resample, sink})
       if (e) gst_object_unref(gst_object_ref_sink(e));
     gst_object_unref(gst_object_ref_sink(bin));
     equalizer_ = volume_ = nullptr;
@@ -288,14 +288,14 @@ GstElement* GstSession::MakeAudioFilter() {
     g_object_unref(band);
   }
 
-  gst_bin_add_many(GST_BIN(bin), convert, format, equalizer_, volume_, nullptr);
-  gst_element_link_many(convert, format, equalizer_, volume_, nullptr);
-  GstPad* sink = gst_element_get_static_pad(convert, "sink");
-  GstPad* src = gst_element_get_static_pad(volume_, "src");
-  gst_element_add_pad(bin, gst_ghost_pad_new("sink", sink));
-  gst_element_add_pad(bin, gst_ghost_pad_new("src", src));
-  gst_object_unref(sink);
-  gst_object_unref(src);
+  // The tone stage sits next to the sink, after playbin's queue, so that a
+  // change of bass, treble or volume is heard at once and the samples metered
+  // are the ones about to be heard.
+  gst_bin_add_many(GST_BIN(bin), convert, format, equalizer_, volume_, convertOut, resample, sink, nullptr);
+  gst_element_link_many(convert, format, equalizer_, volume_, convertOut, resample, sink, nullptr);
+  GstPad* pad = gst_element_get_static_pad(convert, "sink");
+  gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
+  gst_object_unref(pad);
 
   // The metering tap: the signal before the tone and volume stage.
   GstPad* tap = gst_element_get_static_pad(format, "src");
@@ -390,28 +390,18 @@ bool GstSession::MeasureLevels(int32_t bands, float* left, float* right) {
 void GstSession::PushSamples(const guint8* data, size_t bytes, double time) {
   const size_t channels = static_cast<size_t>(channels_.load());
   switch (format_) {
-    case GST_AUDIO_FORMAT_F32: {
+    case GST_AUDIO_FORMAT_F32:
       meter_.Push(reinterpret_cast<const float*>(data), bytes / (sizeof(float) * channels), time);
-      return;
-    }
-    case GST_AUDIO_FORMAT_S16: {
-      const size_t count = bytes / sizeof(int16_t) / channels * channels;
-      samples_.resize(count);
-      const auto* in = reinterpret_cast<const int16_t*>(data);
-      for (size_t i = 0; i < count; ++i) samples_[i] = static_cast<float>(in[i]) * (1.0f / 32768.0f);
       break;
-    }
-    case GST_AUDIO_FORMAT_F64: {
-      const size_t count = bytes / sizeof(double) / channels * channels;
-      samples_.resize(count);
-      const auto* in = reinterpret_cast<const double*>(data);
-      for (size_t i = 0; i < count; ++i) samples_[i] = static_cast<float>(in[i]);
+    case GST_AUDIO_FORMAT_S16:
+      meter_.Push(reinterpret_cast<const int16_t*>(data), bytes / (sizeof(int16_t) * channels), time);
       break;
-    }
+    case GST_AUDIO_FORMAT_F64:
+      meter_.Push(reinterpret_cast<const double*>(data), bytes / (sizeof(double) * channels), time);
+      break;
     default:
-      return;
+      break;
   }
-  meter_.Push(samples_.data(), samples_.size() / channels, time);
 }
 
 void GstSession::TakeFrame(GstSample* sample) {

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace platform {
 
+// Real and imaginary parts in separate arrays, so that the butterflies run
+// four at a time.
+struct SplitSpectrum {
+  std::vector<float> re, im;
+};
+
 namespace {
 
-using Complex = std::complex<double>;
+using Split = SplitSpectrum;
+
 
 size_t NextPowerOfTwo(size_t n) {
   size_t p = 1;
@@ -58,28 +66,91 @@ double DecimationPower(double hz, double rate, size_t d) {
   return std::max(1e-6, std::pow(amplitude * amplitude, static_cast<double>(kFilterBoxes)));
 }
 
-// In-place iterative radix-2 FFT; `twiddles` holds exp(-2 pi i k / n) for
-// k < n / 2.
-void Fft(std::vector<Complex>& a, const std::vector<Complex>& twiddles) {
-  const size_t n = a.size();
+// Four floats as one value; the compiler maps it onto the machine's vector
+// registers where it has them.
+typedef float Four __attribute__((vector_size(16)));
+
+Four LoadFour(const float* p) {
+  Four v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void StoreFour(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
+
+// What an FFT of one size needs besides the data: the index pairs its
+// bit-reversal swaps, and for each stage from the third on (half-length h =
+// 4, 8, ... n / 2) the twiddles exp(-2 pi i k / 2h), k < h, stored from
+// index h on.
+struct FftTables {
+  std::vector<std::pair<uint32_t, uint32_t>> swaps;
+  Split twiddles;
+};
+
+FftTables MakeFftTables(size_t n) {
+  FftTables t;
   for (size_t i = 1, j = 0; i < n; ++i) {
     size_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
     j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
+    if (i < j) t.swaps.emplace_back(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
   }
-  for (size_t len = 2; len <= n; len <<= 1) {
-    const size_t half = len / 2;
-    const size_t step = n / len;
-    for (size_t i = 0; i < n; i += len) {
-      for (size_t k = 0; k < half; ++k) {
-        // The product written out: std::complex's operator* checks for
-        // infinities, which costs more than the arithmetic.
-        const Complex& w = twiddles[k * step];
-        const Complex& b = a[i + k + half];
-        const Complex t(b.real() * w.real() - b.imag() * w.imag(), b.real() * w.imag() + b.imag() * w.real());
-        a[i + k + half] = a[i + k] - t;
-        a[i + k] += t;
+  t.twiddles.re.assign(std::max<size_t>(n, 4), 1.0f);
+  t.twiddles.im.assign(std::max<size_t>(n, 4), 0.0f);
+  for (size_t h = 4; h < n; h <<= 1) {
+    for (size_t k = 0; k < h; ++k) {
+      const double angle = -std::numbers::pi * static_cast<double>(k) / static_cast<double>(h);
+      t.twiddles.re[h + k] = static_cast<float>(std::cos(angle));
+      t.twiddles.im[h + k] = static_cast<float>(std::sin(angle));
+    }
+  }
+  return t;
+}
+
+// In-place iterative radix-2 FFT of a power-of-two size of at least 8.
+void Fft(Split& a, const FftTables& tables) {
+  const size_t n = a.re.size();
+  float* re = a.re.data();
+  float* im = a.im.data();
+  for (const auto& [i, j] : tables.swaps) {
+    std::swap(re[i], re[j]);
+    std::swap(im[i], im[j]);
+  }
+  // The first two stages need no multiplications: their twiddles are 1
+  // and -i.
+  for (size_t i = 0; i < n; i += 4) {
+    const float r0 = re[i] + re[i + 1], i0 = im[i] + im[i + 1];
+    const float r1 = re[i] - re[i + 1], i1 = im[i] - im[i + 1];
+    const float r2 = re[i + 2] + re[i + 3], i2 = im[i + 2] + im[i + 3];
+    // (z2 - z3) * -i
+    const float r3 = im[i + 2] - im[i + 3], i3 = re[i + 3] - re[i + 2];
+    re[i] = r0 + r2;
+    im[i] = i0 + i2;
+    re[i + 2] = r0 - r2;
+    im[i + 2] = i0 - i2;
+    re[i + 1] = r1 + r3;
+    im[i + 1] = i1 + i3;
+    re[i + 3] = r1 - r3;
+    im[i + 3] = i1 - i3;
+  }
+  for (size_t half = 4; half < n; half <<= 1) {
+    const float* wr = tables.twiddles.re.data() + half;
+    const float* wi = tables.twiddles.im.data() + half;
+    for (size_t i = 0; i < n; i += 2 * half) {
+      float* loR = re + i;
+      float* loI = im + i;
+      float* hiR = re + i + half;
+      float* hiI = im + i + half;
+      for (size_t k = 0; k < half; k += 4) {
+        const Four br = LoadFour(hiR + k), bi = LoadFour(hiI + k);
+        const Four cr = LoadFour(wr + k), ci = LoadFour(wi + k);
+        const Four tr = br * cr - bi * ci;
+        const Four ti = br * ci + bi * cr;
+        const Four ar = LoadFour(loR + k), ai = LoadFour(loI + k);
+        StoreFour(hiR + k, ar - tr);
+        StoreFour(hiI + k, ai - ti);
+        StoreFour(loR + k, ar + tr);
+        StoreFour(loI + k, ai + ti);
       }
     }
   }
@@ -119,8 +190,8 @@ struct AudioMeter::Stream {
 struct AudioMeter::Plan {
   struct Resolution {
     size_t frames = 0;
-    std::vector<double> window;
-    std::vector<Complex> twiddles;
+    std::vector<float> window;
+    FftTables fft;
     double fullScale = 1;
   };
   int32_t rate = 0;
@@ -153,7 +224,8 @@ std::vector<ChannelFold> AudioMeter::FoldsFor(const std::vector<ChannelPlace>& p
 
 float AudioMeter::LevelOf(double power) {
   if (!(power > 0)) return 0.0f;
-  const double db = 10.0 * std::log10(power);
+  // In single precision: quicker, and far finer than the scale needs.
+  const double db = 10.0 * std::log10(static_cast<float>(power));
   return static_cast<float>(std::clamp((db - kFloorDb) / -kFloorDb, 0.0, 1.0));
 }
 
@@ -188,41 +260,79 @@ void AudioMeter::Clear() {
 void AudioMeter::Catch(size_t i) {
   Stream& s = streams_[i];
   const Stream& below = streams_[i - 1];
-  const size_t mask = below.left.size() - 1;
+  const size_t size = below.left.size();
   const size_t taps = s.kernel.size();
+  const float* kernel = s.kernel.data();
   // Each sample is due once the stream below has d more samples; the filter
-  // looks back over the samples up to that one.
+  // (symmetric, so its order does not matter) covers the samples up to that
+  // one.
   while ((s.count + 1) * s.decimation <= below.count) {
     const uint64_t newest = (s.count + 1) * s.decimation - 1;
     const size_t reach = static_cast<size_t>(std::min<uint64_t>(taps, newest + 1));
+    const size_t first = static_cast<size_t>(newest + 1 - reach) & (size - 1);
     float l = 0, r = 0;
-    for (size_t j = 0; j < reach; ++j) {
-      const size_t slot = static_cast<size_t>(newest - j) & mask;
-      l += s.kernel[j] * below.left[slot];
-      r += s.kernel[j] * below.right[slot];
+    if (first + reach <= size) {
+      // The usual case: the samples lie in one piece of the ring.
+      const float* bl = below.left.data() + first;
+      const float* br = below.right.data() + first;
+      for (size_t j = 0; j < reach; ++j) {
+        l += kernel[j] * bl[j];
+        r += kernel[j] * br[j];
+      }
+    } else {
+      for (size_t j = 0; j < reach; ++j) {
+        const size_t slot = (first + j) & (size - 1);
+        l += kernel[j] * below.left[slot];
+        r += kernel[j] * below.right[slot];
+      }
     }
     s.Write(l, r);
   }
 }
 
-void AudioMeter::Push(const float* interleaved, size_t frames, double time) {
+template <typename Sample>
+void AudioMeter::PushFrames(const Sample* interleaved, size_t frames, double time, float scale) {
   std::lock_guard lock(mutex_);
   if (rate_ == 0 || frames == 0 || !std::isfinite(time)) return;
   Stream& input = streams_.front();
   anchors_.push_back({input.count, time});
   const size_t channels = folds_.size();
+  const bool plainStereo = channels == 2 && folds_[0].left == 1 && folds_[0].right == 0 && folds_[1].left == 0 &&
+                           folds_[1].right == 1;
+  const size_t mask = input.left.size() - 1;
   for (size_t f = 0; f < frames; ++f) {
-    const float* frame = interleaved + f * channels;
+    const Sample* frame = interleaved + f * channels;
     float l = 0, r = 0;
-    for (size_t c = 0; c < channels; ++c) {
-      l += frame[c] * folds_[c].left;
-      r += frame[c] * folds_[c].right;
+    if (plainStereo) {
+      l = static_cast<float>(frame[0]) * scale;
+      r = static_cast<float>(frame[1]) * scale;
+    } else {
+      for (size_t c = 0; c < channels; ++c) {
+        const float x = static_cast<float>(frame[c]) * scale;
+        l += x * folds_[c].left;
+        r += x * folds_[c].right;
+      }
     }
-    input.Write(l, r);
+    const size_t slot = static_cast<size_t>(input.count + f) & mask;
+    input.left[slot] = l;
+    input.right[slot] = r;
   }
+  input.count += frames;
   for (size_t i = 1; i < streams_.size(); ++i) Catch(i);
   // Keep only the anchors of frames still in the ring.
   while (anchors_.size() > 1 && anchors_[1].frame <= input.Oldest()) anchors_.pop_front();
+}
+
+void AudioMeter::Push(const float* interleaved, size_t frames, double time) {
+  PushFrames(interleaved, frames, time, 1.0f);
+}
+
+void AudioMeter::Push(const int16_t* interleaved, size_t frames, double time) {
+  PushFrames(interleaved, frames, time, 1.0f / 32768.0f);
+}
+
+void AudioMeter::Push(const double* interleaved, size_t frames, double time) {
+  PushFrames(interleaved, frames, time, 1.0f);
 }
 
 double AudioMeter::FrameAt(double time) const {
@@ -243,21 +353,22 @@ std::shared_ptr<const AudioMeter::Plan> AudioMeter::PlanFor(int32_t bands) const
   p.bands = bands;
   for (size_t i = 0; i < streams_.size(); ++i) {
     Plan::Resolution r;
+    // At least 512 frames, so that at low input rates a band still lies a
+    // few bins away from its neighbours.
     const size_t n = std::max<size_t>(
-        64, NearestPowerOfTwo(rate_ / static_cast<double>(streams_[i].total) * kStreams[i].seconds));
+        512, NearestPowerOfTwo(rate_ / static_cast<double>(streams_[i].total) * kStreams[i].seconds));
     r.frames = n;
     r.window.resize(n);
     double sumSquares = 0;
     for (size_t k = 0; k < n; ++k) {
-      r.window[k] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
-      sumSquares += r.window[k] * r.window[k];
+      const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
+      r.window[k] = static_cast<float>(w);
+      sumSquares += w * w;
     }
     // By Parseval, a sine of amplitude A puts A^2 * n * sum(w^2) / 4 into
     // the positive-frequency bins.
     r.fullScale = static_cast<double>(n) * sumSquares / 4.0;
-    r.twiddles.resize(n / 2);
-    for (size_t k = 0; k < n / 2; ++k)
-      r.twiddles[k] = std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
+    r.fft = MakeFftTables(n);
     p.resolutions.push_back(std::move(r));
   }
 
@@ -323,28 +434,39 @@ bool AudioMeter::Measure(double time, int32_t bands, float* left, float* right) 
       start = std::min(start, count - n);
       const int64_t oldest = static_cast<int64_t>(s.Oldest());
       const size_t mask = s.left.size() - 1;
-      std::vector<Complex>& data = spectra_[i];
-      data.assign(res.frames, Complex(0));
-      for (int64_t k = std::max<int64_t>(0, oldest - start); k < n && start + k < count; ++k) {
-        const size_t slot = static_cast<size_t>(start + k) & mask;
-        // One complex FFT carries both real channels: z = l + i r.
-        data[static_cast<size_t>(k)] = Complex(s.left[slot], s.right[slot]) * res.window[static_cast<size_t>(k)];
+      // One complex FFT carries both real channels: z = l + i r.
+      SplitSpectrum& data = spectra_[i];
+      data.re.resize(res.frames);
+      data.im.resize(res.frames);
+      // Samples [first, last) of the window are there; the rest is silence.
+      const size_t first = static_cast<size_t>(std::clamp<int64_t>(oldest - start, 0, n));
+      const size_t last = static_cast<size_t>(std::clamp<int64_t>(count - start, static_cast<int64_t>(first), n));
+      std::fill(data.re.begin(), data.re.begin() + static_cast<ptrdiff_t>(first), 0.0f);
+      std::fill(data.im.begin(), data.im.begin() + static_cast<ptrdiff_t>(first), 0.0f);
+      for (size_t k = first; k < last; ++k) {
+        const size_t slot = static_cast<size_t>(start + static_cast<int64_t>(k)) & mask;
+        data.re[k] = s.left[slot] * res.window[k];
+        data.im[k] = s.right[slot] * res.window[k];
       }
+      std::fill(data.re.begin() + static_cast<ptrdiff_t>(last), data.re.end(), 0.0f);
+      std::fill(data.im.begin() + static_cast<ptrdiff_t>(last), data.im.end(), 0.0f);
     }
   }
-  for (size_t i = 0; i < spectra_.size(); ++i) Fft(spectra_[i], plan->resolutions[i].twiddles);
+  for (size_t i = 0; i < spectra_.size(); ++i) Fft(spectra_[i], plan->resolutions[i].fft);
 
   for (int32_t b = 0; b < bands; ++b) {
     const size_t band = static_cast<size_t>(b);
     const size_t which = plan->streamOf[band];
-    const std::vector<Complex>& z = spectra_[which];
-    const size_t n = z.size();
+    const SplitSpectrum& z = spectra_[which];
+    const size_t n = z.re.size();
     double powerLeft = 0, powerRight = 0;
     for (size_t k = plan->bins[band].first; k < plan->bins[band].second; ++k) {
-      const Complex zk = z[k];
-      const Complex zm = std::conj(z[(n - k) % n]);
-      powerLeft += std::norm(zk + zm) / 4.0;
-      powerRight += std::norm(zk - zm) / 4.0;
+      // With Z(k) and conj Z(n - k): L(k) = (Z(k) + conj Z(n - k)) / 2 and
+      // R(k) = (Z(k) - conj Z(n - k)) / 2i.
+      const size_t m = (n - k) & (n - 1);
+      const double zr = z.re[k], zi = z.im[k], mr = z.re[m], mi = -static_cast<double>(z.im[m]);
+      powerLeft += ((zr + mr) * (zr + mr) + (zi + mi) * (zi + mi)) / 4.0;
+      powerRight += ((zr - mr) * (zr - mr) + (zi - mi) * (zi - mi)) / 4.0;
     }
     const double fullScale = plan->resolutions[which].fullScale * plan->filterPower[band];
     left[b] = LevelOf(powerLeft / fullScale);

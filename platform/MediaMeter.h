@@ -18,7 +18,6 @@
 //
 // Push, Clear, Configure and Measure may be called from different threads.
 
-#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -37,6 +36,9 @@ struct ChannelFold {
   float left = 0;
   float right = 0;
 };
+
+// A spectrum as separate arrays of real and imaginary parts.
+struct SplitSpectrum;
 
 class AudioMeter {
  public:
@@ -61,7 +63,10 @@ class AudioMeter {
   void Configure(int32_t sampleRate, std::vector<ChannelFold> folds);
   // Adds interleaved frames of the configured channel count; `time` is the
   // stream time of the first frame in seconds. Ignored until configured.
+  // Integer samples are scaled to full scale 1.
   void Push(const float* interleaved, size_t frames, double time);
+  void Push(const int16_t* interleaved, size_t frames, double time);
+  void Push(const double* interleaved, size_t frames, double time);
   // Forgets the samples kept (after a seek).
   void Clear();
   // The levels of `bands` bands (1..kMaxBands) at stream time `time`. False
@@ -79,6 +84,8 @@ class AudioMeter {
   // The input frame heard at `time` (caller holds the lock).
   double FrameAt(double time) const;
   std::shared_ptr<const Plan> PlanFor(int32_t bands) const;
+  template <typename Sample>
+  void PushFrames(const Sample* interleaved, size_t frames, double time, float scale);
   // Stream `i` takes in what the stream below it got since.
   void Catch(size_t i);
 
@@ -91,7 +98,7 @@ class AudioMeter {
   mutable std::vector<std::shared_ptr<const Plan>> plans_;
   // Scratch space of Measure, kept between calls.
   mutable std::mutex measureMutex_;
-  mutable std::vector<std::vector<std::complex<double>>> spectra_;
+  mutable std::vector<SplitSpectrum> spectra_;
 };
 
 }  // namespace platform

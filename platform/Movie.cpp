@@ -1,6 +1,7 @@
 #include "platform/Movie.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -70,7 +71,8 @@ int32_t GetMovieAudioFrequencyLevels(Movie* movie, const std::string& meterType,
   if (channels < 1 || channels > 64 || levels->Int32Value(4) != bands ||
       !levels->Contains(8, sizeof(float) * static_cast<size_t>(channels) * static_cast<size_t>(bands)))
     return kMovieParamError;
-  std::vector<float> left(static_cast<size_t>(bands)), right(static_cast<size_t>(bands));
+  // Granted bands never exceed the meter's maximum (SetMeteringBands).
+  std::array<float, AudioMeter::kMaxBands> left{}, right{};
   if (!movie->Session().MeasureLevels(bands, left.data(), right.data())) return kMovieNoLevelsYet;
   for (int32_t c = 0; c < channels; ++c) {
     for (int32_t b = 0; b < bands; ++b) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <sys/stat.h>
@@ -250,4 +251,22 @@ TEST_F(MainWindowTest, PlaysAndMetersARealFileToItsEnd) {
   EXPECT_EQ(w.CurrentSong, 0);
   EXPECT_FALSE(w.PressedStop);
   EXPECT_NEAR(w.AudioPlayer()->Position(), 1.5, 0.05);
+}
+
+// Closing the main window ends its playback: the pipeline goes with the
+// window, and a window opened afterwards starts from silence.
+TEST_F(MainWindowTest, ClosingTheWindowEndsItsPlayback) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("long.wav").toStdString();
+  WriteWav(path, 44100, 2, 5.0, Sine(440, 44100, 0));
+  QPointer<Window1> w = &Window1::Instance();
+  platform::Listbox& list = *w->ListBox2();
+  list.AddRow({"", "long", "long.wav", platform::FolderItem(path).GetSaveInfo()});
+  list.SetListIndex(0);
+  w->OpenMedia(list.Cell(0, 3));
+  ASSERT_TRUE(w->AudioPlayer()->IsPlaying());
+  std::weak_ptr<platform::SoundTrack> track = w->SoundTrack;
+  w->Close();
+  ASSERT_TRUE(WaitFor([&] { return w.isNull(); }, 2000)) << "the closed window is deleted";
+  EXPECT_TRUE(track.expired()) << "and its movie with it";
 }
