@@ -4,10 +4,15 @@
 // Discovery runs GstDiscoverer synchronously with a time limit. A session is
 // one playbin:
 //
-//   audio-filter: audioconvert ! S16, F32 or F64 interleaved [metering tap]
-//                 ! equalizer-nbands (low shelf, high shelf) ! volume
-//   audio-sink:   autoaudiosink, or fakesink sync=true
-//   video-sink:   appsink handing BGRx frames to the event loop
+//   audio-sink: one bin, after playbin's queue:
+//               audioconvert ! S16, F32 or F64 interleaved [metering tap]
+//               ! equalizer-nbands (low shelf, high shelf) ! volume
+//               ! audioconvert ! audioresample
+//               ! autoaudiosink, or fakesink sync=true
+//   video-sink: appsink handing BGRx frames to the event loop
+//
+// Next to the sink, a change of tone or volume is heard at once, and the
+// tap sees samples only a moment before they are heard.
 //
 // The metering tap is a pad probe that pushes every buffer, with its stream
 // time, into an AudioMeter; the levels are measured at the position reported
