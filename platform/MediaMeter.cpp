@@ -15,8 +15,6 @@ struct SplitSpectrum {
 
 namespace {
 
-using Split = SplitSpectrum;
-
 
 size_t NextPowerOfTwo(size_t n) {
   size_t p = 1;
@@ -84,7 +82,7 @@ void StoreFour(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
 // index h on.
 struct FftTables {
   std::vector<std::pair<uint32_t, uint32_t>> swaps;
-  Split twiddles;
+  SplitSpectrum twiddles;
 };
 
 FftTables MakeFftTables(size_t n) {
@@ -108,7 +106,7 @@ FftTables MakeFftTables(size_t n) {
 }
 
 // In-place iterative radix-2 FFT of a power-of-two size of at least 8.
-void Fft(Split& a, const FftTables& tables) {
+void Fft(SplitSpectrum& a, const FftTables& tables) {
   const size_t n = a.re.size();
   float* re = a.re.data();
   float* im = a.im.data();
