@@ -15,7 +15,6 @@ struct SplitSpectrum {
 
 namespace {
 
-
 size_t NextPowerOfTwo(size_t n) {
   size_t p = 1;
   while (p < n) p <<= 1;
