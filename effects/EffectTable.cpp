@@ -5,6 +5,10 @@
 #include <limits>
 
 #include "effects/ClassicEffects.h"
+#include "effects/clouds/Pinwheel.h"
+#include "effects/clouds/PointClouds.h"
+#include "effects/clouds/SeismicTrace.h"
+#include "effects/clouds/Traces.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -28,6 +32,14 @@ void Star(EffectContext& fx, const EffectCall& c) {
 }
 void Square(EffectContext& fx, const EffectCall& c) { DrawSquare(fx, Whole(c.level), c.band); }
 void Wave(EffectContext& fx, const EffectCall& c) { DrawWave(fx, Whole(c.level), c.band); }
+
+// Point clouds and traces: every one takes the level as a real; "Fire" also
+// takes the band number.
+template <void (*Draw)(EffectContext&, double)>
+void CloudCall(EffectContext& fx, const EffectCall& c) {
+  Draw(fx, c.level);
+}
+void Fire(EffectContext& fx, const EffectCall& c) { DrawFire(fx, c.level, c.band); }
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -98,49 +110,49 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
     {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
     {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {68, "Sesismic Wave", "DrawSeismicWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
-    {69, "Feather Optics", "DrawFeather", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
+    {68, "Sesismic Wave", "DrawSeismicWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawSeismicWave>},
+    {69, "Feather Optics", "DrawFeather", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawFeather>},
     {70, "Ninja Star", "DrawNinjaStar", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {71, "WhirPool 2", "DrawWhirlPool2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {72, "Phoenix ", "DrawPhoenix", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {73, "Optic Tree", "DrawOpticTree", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
-    {74, "Fountain Lights", "DrawFountainLights", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
-    {75, "Rift", "DrawRift", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {76, "Fire", "DrawFire", LevelForm::kReal, true, false, {}, "point clouds and traces", nullptr},
-    {77, "Tornado", "DrawTornado", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
+    {71, "WhirPool 2", "DrawWhirlPool2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawWhirlPool2>},
+    {72, "Phoenix ", "DrawPhoenix", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawPhoenix>},
+    {73, "Optic Tree", "DrawOpticTree", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawOpticTree>},
+    {74, "Fountain Lights", "DrawFountainLights", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawFountainLights>},
+    {75, "Rift", "DrawRift", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawRift>},
+    {76, "Fire", "DrawFire", LevelForm::kReal, true, false, {}, "point clouds and traces", Fire},
+    {77, "Tornado", "DrawTornado", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawTornado>},
     {78, "Helix", "DrawHelix", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {79, "Geomagnetic", "DrawGeomagnetic", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {80, "Geomagnetic 2", "DrawGeomagnetic2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {81, "Spiral Zone", "DrawSpiralZone", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {82, "Comet", "DrawComet", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {83, "Power Station", "DrawPowerStation", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {84, "FireFly", "DrawFireFly", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {85, "Dome", "DrawDome", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {86, "Blades", "DrawBlades", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {87, "Super Nova 2", "DrawSuperNova2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {88, "Dome 2", "DrawDome2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {89, "Vision", "DrawVision", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", nullptr},
-    {90, "Digital Flower", "DrawDigitalFlower", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
-    {91, "Big Bang", "DrawBigBang", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
-    {92, "Splash", "DrawSplash", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", nullptr},
-    {93, "Darth", "DrawDarth", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
-    {94, "Digital Flower 2", "DrawDigitalFlower2", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", nullptr},
-    {95, "Digital Flower 3", "DrawDigitalFlower3", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
-    {96, "Digital Flower 4", "DrawDigitalFlower4", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
-    {97, "Digital Flower 5", "DrawDigitalFlower5", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
-    {98, "Angelic", "DrawAngelic", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", nullptr},
-    {99, "Cross", "DrawCross", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
-    {100, "Cross 2", "DrawCross2", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
-    {101, "ButterFly", "DrawButterFly", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", nullptr},
-    {102, "Seismic Wave 2", "DrawSeismicWave2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
-    {103, "The Eye", "DrawTheEye", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
-    {104, "Digital Flower 6", "DrawDigitalFlower6", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
-    {105, "ButterFly 2", "DrawButterFly2", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", nullptr},
-    {106, "Dome 3", "DrawDome3", LevelForm::kReal, false, false, {SkipRule::kAdd, 10}, "point clouds and traces", nullptr},
-    {107, "Dome 4", "DrawDome4", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", nullptr},
-    {108, "Dome 5", "DrawDome5", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", nullptr},
-    {109, "Super Nova 3", "DrawSuperNova3", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", nullptr},
-    {110, "Pinwheel", "DrawPinWheel", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", nullptr},
+    {79, "Geomagnetic", "DrawGeomagnetic", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawGeomagnetic>},
+    {80, "Geomagnetic 2", "DrawGeomagnetic2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawGeomagnetic2>},
+    {81, "Spiral Zone", "DrawSpiralZone", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawSpiralZone>},
+    {82, "Comet", "DrawComet", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawComet>},
+    {83, "Power Station", "DrawPowerStation", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawPowerStation>},
+    {84, "FireFly", "DrawFireFly", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawFireFly>},
+    {85, "Dome", "DrawDome", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawDome>},
+    {86, "Blades", "DrawBlades", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawBlades>},
+    {87, "Super Nova 2", "DrawSuperNova2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawSuperNova2>},
+    {88, "Dome 2", "DrawDome2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawDome2>},
+    {89, "Vision", "DrawVision", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CloudCall<DrawVision>},
+    {90, "Digital Flower", "DrawDigitalFlower", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawDigitalFlower>},
+    {91, "Big Bang", "DrawBigBang", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawBigBang>},
+    {92, "Splash", "DrawSplash", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CloudCall<DrawSplash>},
+    {93, "Darth", "DrawDarth", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawDarth>},
+    {94, "Digital Flower 2", "DrawDigitalFlower2", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CloudCall<DrawDigitalFlower2>},
+    {95, "Digital Flower 3", "DrawDigitalFlower3", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawDigitalFlower3>},
+    {96, "Digital Flower 4", "DrawDigitalFlower4", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawDigitalFlower4>},
+    {97, "Digital Flower 5", "DrawDigitalFlower5", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawDigitalFlower5>},
+    {98, "Angelic", "DrawAngelic", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CloudCall<DrawAngelic>},
+    {99, "Cross", "DrawCross", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawCross>},
+    {100, "Cross 2", "DrawCross2", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawCross2>},
+    {101, "ButterFly", "DrawButterFly", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CloudCall<DrawButterFly>},
+    {102, "Seismic Wave 2", "DrawSeismicWave2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawSeismicWave2>},
+    {103, "The Eye", "DrawTheEye", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawTheEye>},
+    {104, "Digital Flower 6", "DrawDigitalFlower6", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawDigitalFlower6>},
+    {105, "ButterFly 2", "DrawButterFly2", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CloudCall<DrawButterFly2>},
+    {106, "Dome 3", "DrawDome3", LevelForm::kReal, false, false, {SkipRule::kAdd, 10}, "point clouds and traces", CloudCall<DrawDome3>},
+    {107, "Dome 4", "DrawDome4", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CloudCall<DrawDome4>},
+    {108, "Dome 5", "DrawDome5", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CloudCall<DrawDome5>},
+    {109, "Super Nova 3", "DrawSuperNova3", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CloudCall<DrawSuperNova3>},
+    {110, "Pinwheel", "DrawPinWheel", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawPinWheel>},
 }};
 // clang-format on
 

@@ -28,7 +28,8 @@ TEST(EffectTable, HoldsTheHundredAndTenEffects) {
   for (const EffectEntry& e : table) {
     if (e.stereo) stereo.insert(e.number);
     // Effects 1 to 9 are drawn here; the others come with their families.
-    EXPECT_EQ(e.draw != nullptr, e.number <= 9) << e.number;
+    const bool built = e.number <= 9 || e.family == "point clouds and traces";
+    EXPECT_EQ(e.draw != nullptr, built) << e.number;
   }
   EXPECT_EQ(stereo, (std::set<int32_t>{1, 2, 7, 28, 36, 38, 39, 49}));
 

@@ -1,0 +1,65 @@
+#include "effects/clouds/CloudPrimitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Conversion.h"
+#include "platform/RGBSurface.h"
+#include "platform/Random.h"
+
+namespace effects {
+
+using platform::Color;
+
+double JitteredLevel(double v) {
+  const double shift = platform::Round(platform::Rnd() * 30 - 15);
+  return std::max(0.0, std::min(v + shift, 100.0));
+}
+
+Color FreshCmy(platform::Random& r) {
+  const int32_t c = r.InRange(0, 1);
+  const int32_t m = r.InRange(0, 1);
+  const int32_t y = r.InRange(0, 1);
+  return platform::CMY(c, m, y);
+}
+
+Color RandomCmy(EffectContext& fx, double v) {
+  if (v > fx.lastPeek) fx.lastColor = FreshCmy(fx.randy);
+  fx.lastPeek = v;
+  return fx.lastColor;
+}
+
+Color JitteredMaster(EffectContext& fx, int32_t k) {
+  const Color base = fx.masterColor;
+  const int32_t red = base.red + fx.randy.InRange(-k, k);
+  const int32_t green = base.green + fx.randy.InRange(-k, k);
+  const int32_t blue = base.blue + fx.randy.InRange(-k, k);
+  return platform::RGB(red, green, blue);
+}
+
+Color GaussianHsv(platform::Random& r) {
+  const double h = r.Gaussian();
+  const double s = r.Gaussian();
+  const double v = r.Gaussian();
+  return platform::HSV(h, s, v);
+}
+
+double Single(double x) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (x > kMax) return std::numeric_limits<double>::infinity();
+  if (x < -kMax) return -std::numeric_limits<double>::infinity();
+  return static_cast<double>(static_cast<float>(x));
+}
+
+double Whole(double x) { return platform::Int32Or(x, 0); }
+
+void Plot(EffectContext& fx, double x, double y, Color c) {
+  const auto ix = platform::TryInt32(x);
+  const auto iy = platform::TryInt32(y);
+  if (ix && iy) fx.surf.SetPixel(*ix, *iy, c);
+}
+
+double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+}  // namespace effects

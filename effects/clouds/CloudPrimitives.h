@@ -1,0 +1,56 @@
+#pragma once
+// Small pieces that the point-cloud and trace effects share: the colour
+// idioms drawn from the level and the random generators, single-precision
+// rounding, and setting one pixel from real coordinates.
+
+#include <cstdint>
+
+#include "effects/EffectContext.h"
+#include "platform/Color.h"
+
+namespace platform {
+class Random;
+}
+
+namespace effects {
+
+inline constexpr double kPi = 3.141592653589793;
+// The seed that the fixed-palette effects restart their generator with.
+inline constexpr double kPaletteSeed = 0.17327;
+
+// The level moved by a whole number from -15 to 15 and held within 0 to 100:
+// Max(0, Min(v + Round(Rnd * 30 - 15), 100)), one draw of the global Rnd.
+// Colours come from it; geometry always uses the level itself.
+double JitteredLevel(double v);
+
+// CMY of three InRange(0, 1) draws in the order cyan, magenta, yellow: one of
+// the eight colours whose parts are each 0 or 255.
+platform::Color FreshCmy(platform::Random& r);
+
+// The random CMY colour: a loud band (v above the last peak) draws a fresh
+// CMY colour into `lastColor`; the peak becomes v either way. Returns the
+// last colour, so a silent band repeats the colour of the last loud one.
+platform::Color RandomCmy(EffectContext& fx, double v);
+
+// `masterColor` with each of red, green and blue moved by its own
+// InRange(-k, k), drawn in that order; parts out of range are clamped.
+platform::Color JitteredMaster(EffectContext& fx, int32_t k);
+
+// HSV of three Gaussian draws in the order hue, saturation, value.
+platform::Color GaussianHsv(platform::Random& r);
+
+// A real held in single precision and widened back; values beyond the float
+// range become infinite instead of overflowing the conversion.
+double Single(double x);
+
+// The whole number the program makes of a colour part, 0 where it has none.
+double Whole(double x);
+
+// Sets the pixel at (x, y) through the surface when both coordinates have a
+// 32-bit value; a position that is not finite or out of range sets nothing.
+void Plot(EffectContext& fx, double x, double y, platform::Color c);
+
+// Sign as the effects use it: -1, 0 or 1 (0 for NaN).
+double Sign(double x);
+
+}  // namespace effects

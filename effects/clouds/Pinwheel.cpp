@@ -1,0 +1,30 @@
+#include "effects/clouds/Pinwheel.h"
+
+#include <cmath>
+
+#include "effects/clouds/CloudPrimitives.h"
+#include "platform/Color.h"
+#include "platform/Graphics.h"
+
+namespace effects {
+
+void DrawPinWheel(EffectContext& fx, double v) {
+  const int32_t w = fx.g.Width(), h = fx.g.Height();
+  const double cx = w / 2.0, cy = h / 2.0;
+  RandomCmy(fx, v);  // kept for later effects; the pixels have their own colour
+  const double lvl = JitteredLevel(v);
+  const platform::Color colour =
+      platform::RGB(Whole(255 - lvl * 3.5), Whole(255 - lvl * 2), Whole(255 - lvl * 1.07));
+  const int64_t count = 80 * (int64_t{w} + h);
+  const double n = static_cast<double>(count);
+  for (int64_t o = 1; o <= count; o += 125) {
+    const double th = Single((static_cast<double>(2 * o) * kPi) / (n / 40));
+    const double quotient = static_cast<double>(40 * o) / (n * v);
+    const double r1 = Single(quotient);
+    Plot(fx, cx * (1 + r1 * std::cos(th)), cy * (1 + r1 * std::sin(th)), colour);
+    const double r2 = Single(1 - quotient);
+    Plot(fx, cx * (1 + r2 * std::cos(th)), cy * (1 + r2 * std::sin(th)), colour);
+  }
+}
+
+}  // namespace effects

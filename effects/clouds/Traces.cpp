@@ -1,0 +1,107 @@
+#include "effects/clouds/Traces.h"
+
+#include <cmath>
+
+#include "effects/clouds/CloudPrimitives.h"
+#include "platform/Color.h"
+#include "platform/Conversion.h"
+#include "platform/Graphics.h"
+
+namespace effects {
+
+namespace {
+
+using platform::Color;
+
+// The values a trace works from, read once per call.
+struct TraceFrame {
+  int32_t w, h;
+  double cx, cy;  // W / 2 and H / 2 made whole
+};
+
+TraceFrame Frame(const EffectContext& fx) {
+  const int32_t w = fx.g.Width(), h = fx.g.Height();
+  return {w, h, Whole(w / 2.0), Whole(h / 2.0)};
+}
+
+// sin(i)^2 as the power function forms it.
+double SinSquared(double i) { return std::pow(std::sin(i), 2); }
+
+void BlackLine(platform::Graphics& g, double x1, double y1, double x2, double y2) {
+  g.SetForeColor(Color());
+  g.DrawLine(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void DrawSeismicWave(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  const Color colour = RandomCmy(fx, v);
+  for (int32_t i = 0; i <= f.w; ++i) {
+    const double d = SinSquared(i) * std::sin(i) * v;
+    Plot(fx, f.w - i, f.cy - d, colour);
+  }
+}
+
+void DrawFeather(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  const Color colour = platform::HSV(v / 100, v / 100, v / 100);
+  for (int32_t i = 0; i <= f.w; ++i) {
+    const double d = SinSquared(i) * std::sin(i) * v;
+    Plot(fx, v + i, f.cy + d, colour);
+  }
+}
+
+void DrawOpticTree(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  for (int32_t i = 0; i <= f.h; ++i) {
+    // At step 0 the saturation divides by zero; that pixel lies on column cx,
+    // which the black line covers.
+    const Color colour = platform::HSV(v / 100, v / (i / 100.0), 1);
+    const double d = SinSquared(i) * std::sin(i) * v;
+    Plot(fx, f.cx + d, v + i, colour);
+  }
+  BlackLine(fx.g, f.cx, 0, f.cx, f.h);
+}
+
+void DrawFountainLights(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  const Color colour = RandomCmy(fx, v);
+  for (int32_t i = 0; i <= f.w; ++i) {
+    const double d = SinSquared(i) * Sign(i) * v * 2;
+    Plot(fx, f.w - i, (f.h - 1) - d, colour);
+  }
+}
+
+void DrawRift(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  const Color colour = RandomCmy(fx, v);
+  // The steps run to the width, not the height: rows from H on draw nothing.
+  for (int32_t i = 0; i <= f.w; ++i) {
+    const double d = SinSquared(i) * std::tan(i) * v;
+    Plot(fx, f.cx - d, i, colour);
+  }
+  BlackLine(fx.g, f.cx, 0, f.cx, f.h);
+}
+
+void DrawFire(EffectContext& fx, double v, int32_t) {
+  const TraceFrame f = Frame(fx);
+  const double lvl = JitteredLevel(v);
+  const Color colour = platform::RGB(Whole(5.5 * lvl), Whole(3 * lvl), 0);
+  for (int32_t i = 0; i <= f.w; ++i) {
+    const double d = std::pow(Sign(i), 2) * std::sin(i) * v * 2.5;
+    Plot(fx, i, f.h - d, colour);
+  }
+}
+
+void DrawRift2(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  const Color colour = RandomCmy(fx, v);
+  for (int32_t i = 0; i <= f.w; ++i) {
+    const double d = SinSquared(i) * std::tan(i) * v;
+    Plot(fx, i, f.cy - d, colour);
+  }
+  BlackLine(fx.g, 0, f.cy, f.w, f.cy);
+}
+
+}  // namespace effects
