@@ -162,7 +162,11 @@ std::span<const CloudMember> PointCloudMembers() { return kMembers; }
 std::optional<int32_t> PointCountFor(const CloudMember& m, double v, int32_t w, int32_t h) {
   const double sum = static_cast<double>(int64_t{w} + h);
   if (m.count.rule == PointCount::kFixed) return platform::TryInt32(m.count.factor * sum);
-  return platform::TryInt32(((v / m.count.factor) * 2) * sum);
+  const double n = ((v / m.count.factor) * 2) * sum;
+  // A level beyond full scale (only a broken meter gives one) counts no more
+  // points than full scale does, so that a call stays as quick as at 100.
+  const double fullScale = ((100 / m.count.factor) * 2) * sum;
+  return platform::TryInt32(n > fullScale ? fullScale : n);
 }
 
 void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {

@@ -257,7 +257,7 @@ constexpr CloudMember PixelRow(int32_t effect, std::string_view name, std::strin
 std::span<const CloudMember> PointCloudMembers();
 
 // The point count of a member for level v on a W x H picture; nothing when
-// it has no 32-bit value.
+// it has no 32-bit value. Levels above 100 count as 100.
 std::optional<int32_t> PointCountFor(const CloudMember& m, double v, int32_t w, int32_t h);
 
 // One call of the loop for `member` at level v.

@@ -83,7 +83,9 @@ TEST(PointClouds, PointCounts) {
     EXPECT_EQ(effects::PointCountFor(Member(c.method), c.v, 334, 230), c.n) << c.method;
   // A level without a 32-bit count has none, and draws no loop.
   EXPECT_FALSE(effects::PointCountFor(Member("DrawDome"), std::nan(""), 334, 230));
-  EXPECT_FALSE(effects::PointCountFor(Member("DrawDome"), 1e12, 334, 230));
+  // A level beyond full scale counts as full scale.
+  EXPECT_EQ(effects::PointCountFor(Member("DrawDome"), 1e12, 334, 230), 45120);
+  EXPECT_EQ(effects::PointCountFor(Member("DrawDome"), 1e8, 1, 1), 160);
 }
 
 // "Geomagnetic": 151 steps o = 0, 150, ..., 22500 at t = o / 22560 and
