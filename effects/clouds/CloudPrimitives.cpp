@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/Conversion.h"
 #include "platform/RGBSurface.h"
@@ -61,5 +62,17 @@ void Plot(EffectContext& fx, double x, double y, Color c) {
 }
 
 double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+const TraceFactors* TraceFactorsUpTo(int32_t last) {
+  thread_local std::vector<TraceFactors> factors;
+  for (int64_t i = static_cast<int64_t>(factors.size()); i <= last; ++i) {
+    const double s = std::sin(static_cast<double>(i));
+    const double sign = Sign(static_cast<double>(i));
+    const double s2 = std::pow(s, 2);
+    factors.push_back({s2 * s, s2 * std::tan(static_cast<double>(i)), s2 * sign,
+                       std::pow(sign, 2) * s});
+  }
+  return factors.data();
+}
 
 }  // namespace effects

@@ -53,4 +53,16 @@ void Plot(EffectContext& fx, double x, double y, platform::Color c);
 // Sign as the effects use it: -1, 0 or 1 (0 for NaN).
 double Sign(double x);
 
+// The factors of a trace's offset that depend on the step number i alone
+// (i in radians, sin(i)^2 and Sign(i)^2 formed with the power function).
+struct TraceFactors {
+  double sinSquaredSin;   // sin(i)^2 * sin(i)
+  double sinSquaredTan;   // sin(i)^2 * tan(i)
+  double sinSquaredSign;  // sin(i)^2 * Sign(i)
+  double signSquaredSin;  // Sign(i)^2 * sin(i)
+};
+// The factors for i = 0 to `last`, worked out once and kept (per thread);
+// nothing for a negative `last`.
+const TraceFactors* TraceFactorsUpTo(int32_t last);
+
 }  // namespace effects

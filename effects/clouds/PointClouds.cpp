@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "effects/clouds/CloudPrimitives.h"
 #include "platform/Color.h"
@@ -13,19 +14,33 @@
 
 namespace effects {
 
-double SinTh(double th, double) { return std::sin(th); }
-double CosTh(double th, double) { return std::cos(th); }
-double TanTh(double th, double) { return std::tan(th); }
-double LogTh(double th, double) { return std::log(th); }
-double SignTh(double th, double) { return Sign(th); }
-double SinO(double, double o) { return std::sin(o); }
-double CosO(double, double o) { return std::cos(o); }
-double TanO(double, double o) { return std::tan(o); }
-double SignO(double, double o) { return Sign(o); }
-double Sin_ThSinO(double th, double o) { return std::sin(th * std::sin(o)); }
-double Cos_ThCosO(double th, double o) { return std::cos(th * std::cos(o)); }
-double Tan_ThSignO(double th, double o) { return std::tan(th * Sign(o)); }
-double Log_ThSinO(double th, double o) { return std::log(th * std::sin(o)); }
+double CloudStep::Memo(Which w) const {
+  const unsigned bit = 1u << w;
+  if (!(known_ & bit)) {
+    switch (w) {
+      case kSin: values_[w] = std::sin(th); break;
+      case kCos: values_[w] = std::cos(th); break;
+      case kTan: values_[w] = std::tan(th); break;
+      case kLog: values_[w] = std::log(th); break;
+    }
+    known_ |= bit;
+  }
+  return values_[w];
+}
+
+double SinTh(const CloudStep& s) { return s.SinTh(); }
+double CosTh(const CloudStep& s) { return s.CosTh(); }
+double TanTh(const CloudStep& s) { return s.TanTh(); }
+double LogTh(const CloudStep& s) { return s.LogTh(); }
+double SignTh(const CloudStep& s) { return Sign(s.th); }
+double SinO(const CloudStep& s) { return s.o.sin; }
+double CosO(const CloudStep& s) { return s.o.cos; }
+double TanO(const CloudStep& s) { return s.o.tan; }
+double SignO(const CloudStep& s) { return s.o.sign; }
+double Sin_ThSinO(const CloudStep& s) { return std::sin(s.th * s.o.sin); }
+double Cos_ThCosO(const CloudStep& s) { return std::cos(s.th * s.o.cos); }
+double Tan_ThSignO(const CloudStep& s) { return std::tan(s.th * s.o.sign); }
+double Log_ThSinO(const CloudStep& s) { return std::log(s.th * s.o.sin); }
 
 namespace {
 
@@ -143,10 +158,31 @@ Color CallColour(EffectContext& fx, double v, const CloudColour& c) {
   return Color();
 }
 
+// The angles of the counter values start, start + step, ... up to `last`,
+// kept per loop from call to call (the effects run on one thread; each
+// thread keeps its own).
+const CounterAngles* AnglesOfCounter(int32_t start, int32_t step, int64_t last) {
+  struct Angles {
+    int32_t start, step;
+    std::vector<CounterAngles> values;
+  };
+  thread_local std::vector<Angles> loops;
+  auto it = std::find_if(loops.begin(), loops.end(),
+                         [&](const Angles& a) { return a.start == start && a.step == step; });
+  if (it == loops.end()) it = loops.insert(loops.end(), Angles{start, step, {}});
+  std::vector<CounterAngles>& values = it->values;
+  const size_t needed = last < start ? 0 : static_cast<size_t>((last - start) / step) + 1;
+  for (size_t k = values.size(); k < needed; ++k) {
+    const double o = static_cast<double>(start + static_cast<int64_t>(k) * step);
+    values.push_back({o, std::sin(o), std::cos(o), std::tan(o), Sign(o)});
+  }
+  return values.data();
+}
+
 // centre * (1 +- r * a * b), the product formed left to right.
-double Along(double centre, const Term& term, double r, double th, double o) {
-  double product = r * term.e.a(th, o);
-  if (term.e.b) product = product * term.e.b(th, o);
+double Along(double centre, const Term& term, double r, const CloudStep& s) {
+  double product = r * term.e.a(s);
+  if (term.e.b) product = product * term.e.b(s);
   return term.sign < 0 ? centre * (1 - product) : centre * (1 + product);
 }
 
@@ -189,7 +225,8 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
 
   if (count) {
     const double n = *count;
-    for (int64_t o = m.start; o <= *count; o += m.step) {
+    const CounterAngles* angles = AnglesOfCounter(m.start, m.step, *count);
+    for (int64_t o = m.start; o <= *count; o += m.step, ++angles) {
       const double od = static_cast<double>(o);
       const double t = Single(od / n);
       const double th = m.angle.turnsWithoutLevel
@@ -197,11 +234,12 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
                             : Single(((od * (v / m.angle.levelDivisor)) * kPi) /
                                      (n / m.angle.countDivisor));
       if (palette) colour = GaussianHsv(*palette);
+      const CloudStep step(th, *angles);
       for (int32_t i = 0; i < m.pixelCount; ++i) {
         const CloudPixel& p = m.pixels[static_cast<size_t>(i)];
         const double r = p.radius == Radius::kGrowing ? t : Single(1 - od / n);
-        const double x = Along(cx, p.x, r, th, od);
-        const double y = Along(cy, p.y, r, th, od);
+        const double x = Along(cx, p.x, r, step);
+        const double y = Along(cy, p.y, r, step);
         if (m.colour.rule == CloudColour::kFreshCmyPerPixel) colour = FreshCmy(fx.randy);
         Plot(fx, x, y, colour);
       }

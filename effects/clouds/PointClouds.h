@@ -42,22 +42,48 @@ constexpr PointCount K(int32_t k) { return {PointCount::kFixed, static_cast<doub
 // D = d: n = ((v / d) * 2) * (W + H) made whole, 0 at a silent band.
 constexpr PointCount D(double d) { return {PointCount::kLevel, d}; }
 
-// One factor of X or Y, a function of the step's angle th and of o (radians).
-using Factor = double (*)(double th, double o);
+// The sine, cosine, tangent and sign of a counter value o (radians). They
+// are the same in every call, so they are worked out once per counter value.
+struct CounterAngles {
+  double o = 0, sin = 0, cos = 0, tan = 0, sign = 0;
+};
 
-double SinTh(double th, double o);
-double CosTh(double th, double o);
-double TanTh(double th, double o);
-double LogTh(double th, double o);
-double SignTh(double th, double o);
-double SinO(double th, double o);
-double CosO(double th, double o);
-double TanO(double th, double o);
-double SignO(double th, double o);
-double Sin_ThSinO(double th, double o);   // sin(th * sin(o))
-double Cos_ThCosO(double th, double o);   // cos(th * cos(o))
-double Tan_ThSignO(double th, double o);  // tan(th * sign(o))
-double Log_ThSinO(double th, double o);   // log(th * sin(o))
+// The values one step's factors share: o's angles and th with its sine,
+// cosine, tangent and logarithm, each worked out on first use in the step.
+class CloudStep {
+ public:
+  CloudStep(double th, const CounterAngles& o) : th(th), o(o) {}
+  double SinTh() const { return Memo(kSin); }
+  double CosTh() const { return Memo(kCos); }
+  double TanTh() const { return Memo(kTan); }
+  double LogTh() const { return Memo(kLog); }
+
+  const double th;
+  const CounterAngles& o;
+
+ private:
+  enum Which { kSin, kCos, kTan, kLog };
+  double Memo(Which w) const;
+  mutable double values_[4] = {};
+  mutable unsigned known_ = 0;
+};
+
+// One factor of X or Y, a function of the step.
+using Factor = double (*)(const CloudStep& s);
+
+double SinTh(const CloudStep& s);
+double CosTh(const CloudStep& s);
+double TanTh(const CloudStep& s);
+double LogTh(const CloudStep& s);
+double SignTh(const CloudStep& s);
+double SinO(const CloudStep& s);
+double CosO(const CloudStep& s);
+double TanO(const CloudStep& s);
+double SignO(const CloudStep& s);
+double Sin_ThSinO(const CloudStep& s);   // sin(th * sin(o))
+double Cos_ThCosO(const CloudStep& s);   // cos(th * cos(o))
+double Tan_ThSignO(const CloudStep& s);  // tan(th * sign(o))
+double Log_ThSinO(const CloudStep& s);   // log(th * sin(o))
 
 // X or Y: a or a * b.
 struct Expr {

@@ -24,9 +24,6 @@ TraceFrame Frame(const EffectContext& fx) {
   return {w, h, Whole(w / 2.0), Whole(h / 2.0)};
 }
 
-// sin(i)^2 as the power function forms it.
-double SinSquared(double i) { return std::pow(std::sin(i), 2); }
-
 void BlackLine(platform::Graphics& g, double x1, double y1, double x2, double y2) {
   g.SetForeColor(Color());
   g.DrawLine(x1, y1, x2, y2);
@@ -37,8 +34,9 @@ void BlackLine(platform::Graphics& g, double x1, double y1, double x2, double y2
 void DrawSeismicWave(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
   const Color colour = RandomCmy(fx, v);
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
-    const double d = SinSquared(i) * std::sin(i) * v;
+    const double d = k[i].sinSquaredSin * v;
     Plot(fx, f.w - i, f.cy - d, colour);
   }
 }
@@ -46,19 +44,21 @@ void DrawSeismicWave(EffectContext& fx, double v) {
 void DrawFeather(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
   const Color colour = platform::HSV(v / 100, v / 100, v / 100);
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
-    const double d = SinSquared(i) * std::sin(i) * v;
+    const double d = k[i].sinSquaredSin * v;
     Plot(fx, v + i, f.cy + d, colour);
   }
 }
 
 void DrawOpticTree(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
+  const TraceFactors* k = TraceFactorsUpTo(f.h);
   for (int32_t i = 0; i <= f.h; ++i) {
     // At step 0 the saturation divides by zero; that pixel lies on column cx,
     // which the black line covers.
     const Color colour = platform::HSV(v / 100, v / (i / 100.0), 1);
-    const double d = SinSquared(i) * std::sin(i) * v;
+    const double d = k[i].sinSquaredSin * v;
     Plot(fx, f.cx + d, v + i, colour);
   }
   BlackLine(fx.g, f.cx, 0, f.cx, f.h);
@@ -67,8 +67,9 @@ void DrawOpticTree(EffectContext& fx, double v) {
 void DrawFountainLights(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
   const Color colour = RandomCmy(fx, v);
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
-    const double d = SinSquared(i) * Sign(i) * v * 2;
+    const double d = k[i].sinSquaredSign * v * 2;
     Plot(fx, f.w - i, (f.h - 1) - d, colour);
   }
 }
@@ -77,8 +78,9 @@ void DrawRift(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
   const Color colour = RandomCmy(fx, v);
   // The steps run to the width, not the height: rows from H on draw nothing.
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
-    const double d = SinSquared(i) * std::tan(i) * v;
+    const double d = k[i].sinSquaredTan * v;
     Plot(fx, f.cx - d, i, colour);
   }
   BlackLine(fx.g, f.cx, 0, f.cx, f.h);
@@ -88,8 +90,9 @@ void DrawFire(EffectContext& fx, double v, int32_t) {
   const TraceFrame f = Frame(fx);
   const double lvl = JitteredLevel(v);
   const Color colour = platform::RGB(Whole(5.5 * lvl), Whole(3 * lvl), 0);
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
-    const double d = std::pow(Sign(i), 2) * std::sin(i) * v * 2.5;
+    const double d = k[i].signSquaredSin * v * 2.5;
     Plot(fx, i, f.h - d, colour);
   }
 }
@@ -97,8 +100,9 @@ void DrawFire(EffectContext& fx, double v, int32_t) {
 void DrawRift2(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
   const Color colour = RandomCmy(fx, v);
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
-    const double d = SinSquared(i) * std::tan(i) * v;
+    const double d = k[i].sinSquaredTan * v;
     Plot(fx, i, f.cy - d, colour);
   }
   BlackLine(fx.g, 0, f.cy, f.w, f.cy);
