@@ -5,6 +5,16 @@
 #include <limits>
 
 #include "effects/ClassicEffects.h"
+#include "effects/figures/GridMembers.h"
+#include "effects/figures/LightningFigures.h"
+#include "effects/figures/MirroredPixels.h"
+#include "effects/figures/OrbitDots.h"
+#include "effects/figures/PersistentParticles.h"
+#include "effects/figures/PlainShapes.h"
+#include "effects/figures/PolygonWheels.h"
+#include "effects/figures/SpiralStretch.h"
+#include "effects/figures/SquareRootCurves.h"
+#include "effects/figures/StereoSpirals.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -28,6 +38,15 @@ void Star(EffectContext& fx, const EffectCall& c) {
 }
 void Square(EffectContext& fx, const EffectCall& c) { DrawSquare(fx, Whole(c.level), c.band); }
 void Wave(EffectContext& fx, const EffectCall& c) { DrawWave(fx, Whole(c.level), c.band); }
+
+// Spiral stretches, stereo spirals, mirrored pixels, persistent particles,
+// power grids, plain shapes, lightning figures, polygon wheels, square-root
+// curves and orbit dots (effects 37 to 67, 70 and 78).
+template <void (*Draw)(EffectContext&, double)>
+void Real(EffectContext& fx, const EffectCall& c) { Draw(fx, c.level); }
+template <void (*Draw)(EffectContext&, double, std::string_view)>
+void Sided(EffectContext& fx, const EffectCall& c) { Draw(fx, c.level, c.side); }
+void WarpSpeed(EffectContext& fx, const EffectCall& c) { DrawWarpSpeed(fx, Whole(c.level)); }
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -67,40 +86,40 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", nullptr},
     {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
     {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", nullptr},
-    {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", nullptr},
-    {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
-    {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
-    {40, "Time Machine", "DrawTimeMachine", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {41, "Quarks 2", "DrawQuarks2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {42, "DX", "DrawDX", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {43, "Nucleus", "DrawNucleus", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {44, "Flux", "DrawFlux", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {45, "Snow", "DrawSnow", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {46, "StarLight", "DrawStarLight", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "figures and curves", nullptr},
-    {47, "LazerWeb", "DrawLazerWeb", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", nullptr},
-    {48, "Shards", "DrawShards", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {49, "Buzzsaw", "DrawBuzzSaw", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
-    {50, "Neuro Grid", "DrawNeuroGrid", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {51, "Neon Disk", "DrawNeonDisk", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {52, "Space Bridge", "DrawSpaceBridge", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {53, "Warp Speed", "DrawWarpSpeed", LevelForm::kInteger, false, false, {}, "figures and curves", nullptr},
-    {54, "God's Ratio", "DrawGodsRatio", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {55, "Pandemonium", "DrawPandemonium", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {56, "Transporter", "DrawTransporter", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {57, "Comet Spider", "DrawCometSpider", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {58, "Rope Wings", "DrawRopeWings", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {59, "Rope Wings 2", "DrawRopeWings2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {60, "Wing Coils", "DrawWingCoils", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {61, "Wave Tunnel", "DrawWaveTunnel", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {62, "Rainbow Road", "DrawRainbowRoad", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", nullptr},
-    {63, "Explosive Wave ", "DrawExplosiveWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {64, "Wacky Wave", "DrawWackyWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", Real<DrawSnowFlake>},
+    {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", Sided<DrawXWings>},
+    {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", Sided<DrawSuperNova>},
+    {40, "Time Machine", "DrawTimeMachine", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawTimeMachine>},
+    {41, "Quarks 2", "DrawQuarks2", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawQuarks2>},
+    {42, "DX", "DrawDX", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawDX>},
+    {43, "Nucleus", "DrawNucleus", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawNucleus>},
+    {44, "Flux", "DrawFlux", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawFlux>},
+    {45, "Snow", "DrawSnow", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawSnow>},
+    {46, "StarLight", "DrawStarLight", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "figures and curves", Real<DrawStarLight>},
+    {47, "LazerWeb", "DrawLazerWeb", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", Real<DrawLazerWeb>},
+    {48, "Shards", "DrawShards", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawShards>},
+    {49, "Buzzsaw", "DrawBuzzSaw", LevelForm::kReal, false, true, {}, "figures and curves", Sided<DrawBuzzSaw>},
+    {50, "Neuro Grid", "DrawNeuroGrid", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", Real<DrawNeuroGrid>},
+    {51, "Neon Disk", "DrawNeonDisk", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawNeonDisk>},
+    {52, "Space Bridge", "DrawSpaceBridge", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawSpaceBridge>},
+    {53, "Warp Speed", "DrawWarpSpeed", LevelForm::kInteger, false, false, {}, "figures and curves", WarpSpeed},
+    {54, "God's Ratio", "DrawGodsRatio", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawGodsRatio>},
+    {55, "Pandemonium", "DrawPandemonium", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawPandemonium>},
+    {56, "Transporter", "DrawTransporter", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawTransporter>},
+    {57, "Comet Spider", "DrawCometSpider", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawCometSpider>},
+    {58, "Rope Wings", "DrawRopeWings", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", Real<DrawRopeWings>},
+    {59, "Rope Wings 2", "DrawRopeWings2", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawRopeWings2>},
+    {60, "Wing Coils", "DrawWingCoils", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawWingCoils>},
+    {61, "Wave Tunnel", "DrawWaveTunnel", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawWaveTunnel>},
+    {62, "Rainbow Road", "DrawRainbowRoad", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", Real<DrawRainbowRoad>},
+    {63, "Explosive Wave ", "DrawExplosiveWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", Real<DrawExplosiveWave>},
+    {64, "Wacky Wave", "DrawWackyWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", Real<DrawWackyWave>},
+    {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawFerris2>},
+    {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", Real<DrawFerris3>},
+    {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", Real<DrawHourGlass>},
     {68, "Sesismic Wave", "DrawSeismicWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
     {69, "Feather Optics", "DrawFeather", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
-    {70, "Ninja Star", "DrawNinjaStar", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {70, "Ninja Star", "DrawNinjaStar", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", Real<DrawNinjaStar>},
     {71, "WhirPool 2", "DrawWhirlPool2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {72, "Phoenix ", "DrawPhoenix", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {73, "Optic Tree", "DrawOpticTree", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
@@ -108,7 +127,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {75, "Rift", "DrawRift", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {76, "Fire", "DrawFire", LevelForm::kReal, true, false, {}, "point clouds and traces", nullptr},
     {77, "Tornado", "DrawTornado", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
-    {78, "Helix", "DrawHelix", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {78, "Helix", "DrawHelix", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", Real<DrawHelix>},
     {79, "Geomagnetic", "DrawGeomagnetic", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {80, "Geomagnetic 2", "DrawGeomagnetic2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {81, "Spiral Zone", "DrawSpiralZone", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
@@ -180,7 +199,7 @@ int32_t BandAfterSkip(const BandSkip& skip, int32_t band, double level) {
     case SkipRule::kNone:
       return band;
     case SkipRule::kAddUnlessSilent:
-      if (level == 0) return band;
+      if (!(level > 0)) return band;
       [[fallthrough]];
     case SkipRule::kAdd:
       return static_cast<int32_t>(std::min<int64_t>(int64_t{band} + skip.amount, kMax));
