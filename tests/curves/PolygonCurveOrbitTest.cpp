@@ -273,3 +273,16 @@ TEST(OrbitDots, HelixStartFarOffThePictureDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CurveEffectRows, EveryEffectOfTheFamiliesIsDrawn) {
+  for (int32_t n = 37; n <= 78; ++n) {
+    if (n > 67 && n != 70 && n != 78) continue;
+    const effects::EffectEntry* e = effects::FindEffect(effects::EffectTable(), n);
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(e->draw, nullptr) << n;
+  }
+}
+
+}  // namespace
