@@ -276,12 +276,38 @@ TEST(OrbitDots, HelixStartFarOffThePictureDrawsNothing) {
 
 namespace {
 
-TEST(CurveEffectRows, EveryEffectOfTheFamiliesIsDrawn) {
+TEST(CurveEffectRows, EveryEffectIsDrawnAndSkipsAsItsFamilySays) {
+  using effects::SkipRule;
+  // Rows with a band skip, an integer level or a side; every other row of
+  // 37 to 67, 70 and 78 is a real level with no skip.
+  struct Row {
+    int32_t number;
+    SkipRule rule;
+    int32_t amount;
+    bool integer, stereo;
+  };
+  const Row special[] = {
+      {37, SkipRule::kAddUnlessSilent, 1, false, false}, {38, SkipRule::kNone, 0, false, true},
+      {39, SkipRule::kNone, 0, false, true},  {46, SkipRule::kHalfStep, 0, false, false},
+      {47, SkipRule::kAdd, 2, false, false},  {49, SkipRule::kNone, 0, false, true},
+      {50, SkipRule::kAdd, 1, false, false},  {53, SkipRule::kNone, 0, true, false},
+      {58, SkipRule::kAdd, 1, false, false},  {62, SkipRule::kAdd, 2, false, false},
+      {63, SkipRule::kAdd, 1, false, false},  {64, SkipRule::kAdd, 1, false, false},
+      {67, SkipRule::kAdd, 1, false, false},  {70, SkipRule::kAdd, 1, false, false},
+      {78, SkipRule::kAdd, 1, false, false}};
   for (int32_t n = 37; n <= 78; ++n) {
     if (n > 67 && n != 70 && n != 78) continue;
     const effects::EffectEntry* e = effects::FindEffect(effects::EffectTable(), n);
     ASSERT_NE(e, nullptr);
     EXPECT_NE(e->draw, nullptr) << n;
+    Row want{n, SkipRule::kNone, 0, false, false};
+    for (const Row& r : special)
+      if (r.number == n) want = r;
+    EXPECT_EQ(e->skip.rule, want.rule) << n;
+    EXPECT_EQ(e->skip.amount, want.amount) << n;
+    EXPECT_EQ(e->level, want.integer ? effects::LevelForm::kInteger : effects::LevelForm::kReal) << n;
+    EXPECT_EQ(e->stereo, want.stereo) << n;
+    EXPECT_FALSE(e->takesBand) << n;
   }
 }
 
