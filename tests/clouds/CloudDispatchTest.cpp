@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "CloudScene.h"
@@ -33,6 +35,29 @@ struct Frame {
                                      {channel, band, nCounter, freqValue, s.lastPeek, name});
   }
 };
+
+TEST(CloudPasses, EveryPointCloudAndTraceRowDraws) {
+  std::set<int32_t> rows;
+  for (const effects::EffectEntry& e : effects::EffectTable()) {
+    if (e.family != "point clouds and traces") continue;
+    rows.insert(e.number);
+    EXPECT_NE(e.draw, nullptr) << e.number;
+    EXPECT_EQ(e.level, effects::LevelForm::kReal) << e.number;
+    EXPECT_FALSE(e.stereo) << e.number;
+    EXPECT_EQ(e.takesBand, e.number == 76) << e.number;  // "Fire"
+  }
+  std::set<int32_t> expected = {68, 69};
+  for (int32_t n = 71; n <= 110; ++n)
+    if (n != 78) expected.insert(n);
+  EXPECT_EQ(rows, expected);
+  // The trace rows' band skips; the clouds' are checked against their table.
+  const std::pair<int32_t, int32_t> skips[] = {{68, 1}, {69, 2}, {73, 1}, {74, 1}, {75, 0},
+                                               {76, 0}, {102, 0}, {110, 4}};
+  for (const auto& [number, amount] : skips) {
+    const effects::EffectEntry* e = effects::FindEffect(effects::EffectTable(), number);
+    EXPECT_EQ(effects::BandAfterSkip(e->skip, 0, 50), amount) << number;
+  }
+}
 
 TEST(CloudPasses, DomeThreeGetsThreePassesPerChannelOnTheFirstSixLevels) {
   const platform::MemoryBlock block = MeteringBlock(2, 30, Rising());
