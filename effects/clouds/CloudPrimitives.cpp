@@ -46,11 +46,11 @@ Color GaussianHsv(platform::Random& r) {
   return platform::HSV(h, s, v);
 }
 
-double Single(double x) {
+float Single(double x) {
   constexpr double kMax = std::numeric_limits<float>::max();
-  if (x > kMax) return std::numeric_limits<double>::infinity();
-  if (x < -kMax) return -std::numeric_limits<double>::infinity();
-  return static_cast<double>(static_cast<float>(x));
+  if (x > kMax) return std::numeric_limits<float>::infinity();
+  if (x < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(x);
 }
 
 double Whole(double x) { return platform::Int32Or(x, 0); }

@@ -39,9 +39,10 @@ platform::Color JitteredMaster(EffectContext& fx, int32_t k);
 // HSV of three Gaussian draws in the order hue, saturation, value.
 platform::Color GaussianHsv(platform::Random& r);
 
-// A real held in single precision and widened back; values beyond the float
-// range become infinite instead of overflowing the conversion.
-double Single(double x);
+// A real held in single precision (rounded to the nearest float); values
+// beyond the float range become infinite instead of overflowing the
+// conversion. It widens back to double exactly where it is used.
+float Single(double x);
 
 // The whole number the program makes of a colour part, 0 where it has none.
 double Whole(double x);

@@ -18,11 +18,11 @@ void DrawPinWheel(EffectContext& fx, double v) {
   const int64_t count = 80 * (int64_t{w} + h);
   const double n = static_cast<double>(count);
   for (int64_t o = 1; o <= count; o += 125) {
-    const double th = Single((static_cast<double>(2 * o) * kPi) / (n / 40));
+    const float th = Single((static_cast<double>(2 * o) * kPi) / (n / 40));
     const double quotient = static_cast<double>(40 * o) / (n * v);
-    const double r1 = Single(quotient);
+    const float r1 = Single(quotient);
     Plot(fx, cx * (1 + r1 * std::cos(th)), cy * (1 + r1 * std::sin(th)), colour);
-    const double r2 = Single(1 - quotient);
+    const float r2 = Single(1 - quotient);
     Plot(fx, cx * (1 + r2 * std::cos(th)), cy * (1 + r2 * std::sin(th)), colour);
   }
 }

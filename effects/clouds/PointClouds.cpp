@@ -228,8 +228,8 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
     const CounterAngles* angles = AnglesOfCounter(m.start, m.step, *count);
     for (int64_t o = m.start; o <= *count; o += m.step, ++angles) {
       const double od = static_cast<double>(o);
-      const double t = Single(od / n);
-      const double th = m.angle.turnsWithoutLevel
+      const float t = Single(od / n);
+      const float th = m.angle.turnsWithoutLevel
                             ? Single((static_cast<double>(2 * o) * kPi) / (n / m.angle.countDivisor))
                             : Single(((od * (v / m.angle.levelDivisor)) * kPi) /
                                      (n / m.angle.countDivisor));
@@ -237,7 +237,7 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
       const CloudStep step(th, *angles);
       for (int32_t i = 0; i < m.pixelCount; ++i) {
         const CloudPixel& p = m.pixels[static_cast<size_t>(i)];
-        const double r = p.radius == Radius::kGrowing ? t : Single(1 - od / n);
+        const float r = p.radius == Radius::kGrowing ? t : Single(1 - od / n);
         const double x = Along(cx, p.x, r, step);
         const double y = Along(cy, p.y, r, step);
         if (m.colour.rule == CloudColour::kFreshCmyPerPixel) colour = FreshCmy(fx.randy);
