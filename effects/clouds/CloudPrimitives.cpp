@@ -9,7 +9,7 @@
 #include "platform/RGBSurface.h"
 #include "platform/Random.h"
 
-namespace effects {
+namespace effects::clouds {
 
 using platform::Color;
 
@@ -75,4 +75,4 @@ const TraceFactors* TraceFactorsUpTo(int32_t last) {
   return factors.data();
 }
 
-}  // namespace effects
+}  // namespace effects::clouds

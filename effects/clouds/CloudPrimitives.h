@@ -12,7 +12,7 @@ namespace platform {
 class Random;
 }
 
-namespace effects {
+namespace effects::clouds {
 
 inline constexpr double kPi = 3.141592653589793;
 // The seed that the fixed-palette effects restart their generator with.
@@ -66,4 +66,4 @@ struct TraceFactors {
 // nothing for a negative `last`.
 const TraceFactors* TraceFactorsUpTo(int32_t last);
 
-}  // namespace effects
+}  // namespace effects::clouds

@@ -8,6 +8,13 @@
 
 namespace effects {
 
+using clouds::JitteredLevel;
+using clouds::kPi;
+using clouds::Plot;
+using clouds::RandomCmy;
+using clouds::Single;
+using clouds::Whole;
+
 void DrawPinWheel(EffectContext& fx, double v) {
   const int32_t w = fx.g.Width(), h = fx.g.Height();
   const double cx = w / 2.0, cy = h / 2.0;

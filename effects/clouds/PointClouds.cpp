@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 
 namespace effects {
+namespace clouds {
 
 double CloudStep::Memo(Which w) const {
   const unsigned bit = 1u << w;
@@ -266,8 +267,12 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
   }
 }
 
-#define VORN_CLOUD_MEMBER(method) \
-  void method(EffectContext& fx, double v) { DrawPointCloud(fx, v, *Member(#method)); }
+}  // namespace clouds
+
+#define VORN_CLOUD_MEMBER(method)                                    \
+  void method(EffectContext& fx, double v) {                         \
+    clouds::DrawPointCloud(fx, v, *clouds::Member(#method));         \
+  }
 
 VORN_CLOUD_MEMBER(DrawWhirlPool2)
 VORN_CLOUD_MEMBER(DrawPhoenix)

@@ -29,6 +29,7 @@
 #include "effects/EffectTable.h"
 
 namespace effects {
+namespace clouds {
 
 // ---- The parts of a member row -------------------------------------------
 
@@ -288,6 +289,8 @@ std::optional<int32_t> PointCountFor(const CloudMember& m, double v, int32_t w, 
 
 // One call of the loop for `member` at level v.
 void DrawPointCloud(EffectContext& fx, double v, const CloudMember& member);
+
+}  // namespace clouds
 
 // ---- The members, one function each ----------------------------------------
 

@@ -8,6 +8,13 @@
 
 namespace effects {
 
+using clouds::JitteredLevel;
+using clouds::Plot;
+using clouds::RandomCmy;
+using clouds::TraceFactors;
+using clouds::TraceFactorsUpTo;
+using clouds::Whole;
+
 void DrawSeismicWave2(EffectContext& fx, double v) {
   const double ym = Whole(fx.g.Height() / 2.0);
   RandomCmy(fx, v);  // kept for later effects; the trace has its own colour

@@ -9,6 +9,13 @@
 
 namespace effects {
 
+using clouds::JitteredLevel;
+using clouds::Plot;
+using clouds::RandomCmy;
+using clouds::TraceFactors;
+using clouds::TraceFactorsUpTo;
+using clouds::Whole;
+
 namespace {
 
 using platform::Color;

@@ -19,17 +19,17 @@ using clouds_test::Fill;
 using clouds_test::kGrey;
 using clouds_test::Pixels;
 using clouds_test::Trunc;
-using effects::CloudMember;
+using effects::clouds::CloudMember;
 using platform::Color;
 using testing_support::EffectScene;
 
 constexpr double kPi = 3.141592653589793;
 
 const CloudMember& Member(std::string_view method) {
-  for (const CloudMember& m : effects::PointCloudMembers())
+  for (const CloudMember& m : effects::clouds::PointCloudMembers())
     if (m.method == method) return m;
   ADD_FAILURE() << method;
-  return effects::PointCloudMembers()[0];
+  return effects::clouds::PointCloudMembers()[0];
 }
 
 // A grey scene, one call of `m` at level v, and what changed.
@@ -40,14 +40,14 @@ struct Drawn {
 void DrawOnGrey(Drawn& d, const CloudMember& m, double v) {
   Fill(d.scene, kGrey);
   auto fx = d.scene.Context();
-  effects::DrawPointCloud(fx, v, m);
+  effects::clouds::DrawPointCloud(fx, v, m);
   d.changed = Changed(d.scene, kGrey);
 }
 
 TEST(PointClouds, MembersAreTheTableEntriesOfTheirNumbers) {
   std::set<int32_t> listed;
-  for (const CloudMember& m : effects::PointCloudMembers()) {
-    if (m.effect == effects::kUnlisted) continue;
+  for (const CloudMember& m : effects::clouds::PointCloudMembers()) {
+    if (m.effect == effects::clouds::kUnlisted) continue;
     listed.insert(m.effect);
     const effects::EffectEntry* e = effects::FindEffect(effects::EffectTable(), m.effect);
     ASSERT_NE(e, nullptr) << m.method;
@@ -80,12 +80,12 @@ TEST(PointClouds, PointCounts) {
       {"DrawAngelic", 100, 60972},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(effects::PointCountFor(Member(c.method), c.v, 334, 230), c.n) << c.method;
+    EXPECT_EQ(effects::clouds::PointCountFor(Member(c.method), c.v, 334, 230), c.n) << c.method;
   // A level without a 32-bit count has none, and draws no loop.
-  EXPECT_FALSE(effects::PointCountFor(Member("DrawDome"), std::nan(""), 334, 230));
+  EXPECT_FALSE(effects::clouds::PointCountFor(Member("DrawDome"), std::nan(""), 334, 230));
   // A level beyond full scale counts as full scale.
-  EXPECT_EQ(effects::PointCountFor(Member("DrawDome"), 1e12, 334, 230), 45120);
-  EXPECT_EQ(effects::PointCountFor(Member("DrawDome"), 1e8, 1, 1), 160);
+  EXPECT_EQ(effects::clouds::PointCountFor(Member("DrawDome"), 1e12, 334, 230), 45120);
+  EXPECT_EQ(effects::clouds::PointCountFor(Member("DrawDome"), 1e8, 1, 1), 160);
 }
 
 // "Geomagnetic": 151 steps o = 0, 150, ..., 22500 at t = o / 22560 and
@@ -152,12 +152,12 @@ TEST(PointClouds, WorkedPositions) {
 // The pixels a member's trailers change on a grey picture.
 Pixels TrailerPixels(const CloudMember& m) {
   Pixels p;
-  for (effects::Trailer t : m.trailers) {
-    if (t == effects::Trailer::kBlackCorner) p.insert({0, 0});
-    if (t == effects::Trailer::kBlackTopMiddle) p.insert({167, 0});
-    if (t == effects::Trailer::kBlackLeftEdge)
+  for (effects::clouds::Trailer t : m.trailers) {
+    if (t == effects::clouds::Trailer::kBlackCorner) p.insert({0, 0});
+    if (t == effects::clouds::Trailer::kBlackTopMiddle) p.insert({167, 0});
+    if (t == effects::clouds::Trailer::kBlackLeftEdge)
       for (int y = 0; y < 230; ++y) p.insert({0, y});
-    if (t == effects::Trailer::kBlackCentreLine)
+    if (t == effects::clouds::Trailer::kBlackCentreLine)
       for (int y = 0; y < 230; ++y) p.insert({167, y});
   }
   return p;
@@ -165,8 +165,8 @@ Pixels TrailerPixels(const CloudMember& m) {
 
 TEST(PointClouds, SilentBandOfALevelCountDrawsOnlyItsTrailers) {
   int members = 0;
-  for (const CloudMember& m : effects::PointCloudMembers()) {
-    if (m.count.rule != effects::PointCount::kLevel) continue;
+  for (const CloudMember& m : effects::clouds::PointCloudMembers()) {
+    if (m.count.rule != effects::clouds::PointCount::kLevel) continue;
     ++members;
     Drawn d;
     const platform::Random before = d.scene.randy;
@@ -180,15 +180,15 @@ TEST(PointClouds, SilentBandOfALevelCountDrawsOnlyItsTrailers) {
     }
     // The colour is still drawn: three coins for a fresh CMY colour.
     const int coins = CoinDraws(before, d.scene.randy);
-    if (m.colour.rule == effects::CloudColour::kFreshCmy)
+    if (m.colour.rule == effects::clouds::CloudColour::kFreshCmy)
       EXPECT_EQ(coins, 3) << m.method;
-    else if (m.colour.rule == effects::CloudColour::kJitteredMaster)
+    else if (m.colour.rule == effects::clouds::CloudColour::kJitteredMaster)
       EXPECT_NE(coins, 0) << m.method;
     else
       EXPECT_EQ(coins, 0) << m.method;
 
     // The band skip still happens when the table runs it.
-    if (m.effect != effects::kUnlisted) {
+    if (m.effect != effects::clouds::kUnlisted) {
       const effects::EffectEntry* e = effects::FindEffect(effects::EffectTable(), m.effect);
       EffectScene s;
       auto fx = s.Context();
@@ -215,10 +215,10 @@ TEST(PointClouds, OneStepSetsTheCentreUnlessItTakesLogOfZero) {
   const std::set<std::string_view> logAtStart = {
       "DrawDome", "DrawSuperNova2", "DrawDigitalFlower2", "DrawDigitalFlower3", "DrawAngelic",
       "DrawCross", "DrawCross2", "DrawDome5", "DrawSuperNova3"};
-  for (const CloudMember& m : effects::PointCloudMembers()) {
-    if (m.count.rule != effects::PointCount::kLevel) continue;
+  for (const CloudMember& m : effects::clouds::PointCloudMembers()) {
+    if (m.count.rule != effects::clouds::PointCount::kLevel) continue;
     const double v = 0.05;
-    const auto n = effects::PointCountFor(m, v, 334, 230);
+    const auto n = effects::clouds::PointCountFor(m, v, 334, 230);
     ASSERT_TRUE(n && *n >= 1 && *n < m.step) << m.method;
     Drawn d;
     DrawOnGrey(d, m, v);
