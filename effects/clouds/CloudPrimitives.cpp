@@ -69,8 +69,8 @@ const TraceFactors* TraceFactorsUpTo(int32_t last) {
     const double s = std::sin(static_cast<double>(i));
     const double sign = Sign(static_cast<double>(i));
     const double s2 = std::pow(s, 2);
-    factors.push_back({s2 * s, s2 * std::tan(static_cast<double>(i)), s2 * sign,
-                       std::pow(sign, 2) * s});
+    factors.push_back(
+        {s2 * s, s2 * std::tan(static_cast<double>(i)), s2 * sign, std::pow(sign, 2) * s});
   }
   return factors.data();
 }

@@ -19,10 +19,18 @@ double CloudStep::Memo(Which w) const {
   const unsigned bit = 1u << w;
   if (!(known_ & bit)) {
     switch (w) {
-      case kSin: values_[w] = std::sin(th); break;
-      case kCos: values_[w] = std::cos(th); break;
-      case kTan: values_[w] = std::tan(th); break;
-      case kLog: values_[w] = std::log(th); break;
+      case kSin:
+        values_[w] = std::sin(th);
+        break;
+      case kCos:
+        values_[w] = std::cos(th);
+        break;
+      case kTan:
+        values_[w] = std::tan(th);
+        break;
+      case kLog:
+        values_[w] = std::log(th);
+        break;
     }
     known_ |= bit;
   }
@@ -122,6 +130,13 @@ constexpr std::array<CloudMember, kMemberCount> AllMembers() {
   return all;
 }
 constexpr std::array<CloudMember, kMemberCount> kMembers = AllMembers();
+
+constexpr bool EveryLoopMovesAndDraws() {
+  for (const CloudMember& m : kMembers)
+    if (m.step <= 0 || m.pixelCount < 1) return false;
+  return true;
+}
+static_assert(EveryLoopMovesAndDraws(), "a member's loop needs a step and a pixel");
 
 // The row of `method`; a name without a row does not compile.
 consteval const CloudMember* Member(std::string_view method) {
@@ -230,10 +245,10 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
     for (int64_t o = m.start; o <= *count; o += m.step, ++angles) {
       const double od = static_cast<double>(o);
       const float t = Single(od / n);
-      const float th = m.angle.turnsWithoutLevel
-                            ? Single((static_cast<double>(2 * o) * kPi) / (n / m.angle.countDivisor))
-                            : Single(((od * (v / m.angle.levelDivisor)) * kPi) /
-                                     (n / m.angle.countDivisor));
+      const float th =
+          m.angle.turnsWithoutLevel
+              ? Single((static_cast<double>(2 * o) * kPi) / (n / m.angle.countDivisor))
+              : Single(((od * (v / m.angle.levelDivisor)) * kPi) / (n / m.angle.countDivisor));
       if (palette) colour = GaussianHsv(*palette);
       const CloudStep step(th, *angles);
       for (int32_t i = 0; i < m.pixelCount; ++i) {
@@ -269,9 +284,9 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
 
 }  // namespace clouds
 
-#define VORN_CLOUD_MEMBER(method)                                    \
-  void method(EffectContext& fx, double v) {                         \
-    clouds::DrawPointCloud(fx, v, *clouds::Member(#method));         \
+#define VORN_CLOUD_MEMBER(method)                            \
+  void method(EffectContext& fx, double v) {                 \
+    clouds::DrawPointCloud(fx, v, *clouds::Member(#method)); \
   }
 
 VORN_CLOUD_MEMBER(DrawWhirlPool2)

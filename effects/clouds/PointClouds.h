@@ -132,14 +132,14 @@ constexpr Angle Th(double levelDivisor, double countDivisor) {
 // The colour rules.
 struct CloudColour {
   enum Rule {
-    kLevelHsv,        // HSV(c / a, c / b, c / d) from the jittered level c
-    kLevelRgb,        // RGB(base + c * k, ...) from the jittered level, parts made whole
-    kRandomCmy,       // the random CMY colour kept in lastColor
-    kFreshCmy,        // a fresh CMY colour for the whole call
+    kLevelHsv,          // HSV(c / a, c / b, c / d) from the jittered level c
+    kLevelRgb,          // RGB(base + c * k, ...) from the jittered level, parts made whole
+    kRandomCmy,         // the random CMY colour kept in lastColor
+    kFreshCmy,          // a fresh CMY colour for the whole call
     kFreshCmyPerPixel,  // a fresh CMY colour for every pixel, drawn just before it
-    kJitteredMaster,  // masterColor moved by InRange(-k, k) per part
-    kGaussianHsv,     // per step, from a generator restarted with kPaletteSeed
-    kRawHsv,          // HSV(v / a, v / b, v / d) from the level itself
+    kJitteredMaster,    // masterColor moved by InRange(-k, k) per part
+    kGaussianHsv,       // per step, from a generator restarted with kPaletteSeed
+    kRawHsv,            // HSV(v / a, v / b, v / d) from the level itself
   } rule = kFreshCmy;
   std::array<double, 3> base{};  // RGB parts at c = 0
   std::array<double, 3> k{};     // HSV divisors, RGB slopes, or the spread

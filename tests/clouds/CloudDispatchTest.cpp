@@ -51,8 +51,8 @@ TEST(CloudPasses, EveryPointCloudAndTraceRowDraws) {
     if (n != 78) expected.insert(n);
   EXPECT_EQ(rows, expected);
   // The trace rows' band skips; the clouds' are checked against their table.
-  const std::pair<int32_t, int32_t> skips[] = {{68, 1}, {69, 2}, {73, 1}, {74, 1}, {75, 0},
-                                               {76, 0}, {102, 0}, {110, 4}};
+  const std::pair<int32_t, int32_t> skips[] = {{68, 1}, {69, 2}, {73, 1},  {74, 1},
+                                               {75, 0}, {76, 0}, {102, 0}, {110, 4}};
   for (const auto& [number, amount] : skips) {
     const effects::EffectEntry* e = effects::FindEffect(effects::EffectTable(), number);
     EXPECT_EQ(effects::BandAfterSkip(e->skip, 0, 50), amount) << number;
@@ -75,8 +75,7 @@ TEST(CloudPasses, DomeThreeGetsThreePassesPerChannelOnTheFirstSixLevels) {
   for (int i = 0; i < 6; ++i)
     effects::DrawDome3(fx, static_cast<double>(static_cast<float>(i + 1) / 60.0f) * 100);
   EXPECT_EQ(clouds_test::Ink(painted), clouds_test::Ink(direct));
-  for (const auto& [x, y] : clouds_test::Ink(direct))
-    ASSERT_EQ(painted.At(x, y), direct.At(x, y));
+  for (const auto& [x, y] : clouds_test::Ink(direct)) ASSERT_EQ(painted.At(x, y), direct.At(x, y));
   EXPECT_GT(clouds_test::Ink(direct).size(), 50u);
 }
 

@@ -35,8 +35,7 @@ inline Pixels Changed(testing_support::EffectScene& s, platform::Color backgroun
 inline Pixels Ink(testing_support::EffectScene& s) { return Changed(s, platform::Color()); }
 
 // The number of InRange(0, 1) draws that took `before` to `after`, or -1.
-inline int CoinDraws(const platform::Random& before, const platform::Random& after,
-                     int most = 64) {
+inline int CoinDraws(const platform::Random& before, const platform::Random& after, int most = 64) {
   for (int n = 0; n <= most; ++n) {
     platform::Random probe = before;
     for (int i = 0; i < n; ++i) probe.InRange(0, 1);

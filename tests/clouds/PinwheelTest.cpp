@@ -32,9 +32,9 @@ TEST(Pinwheel, WorkedSteps) {
   for (const Case& c : cases) {
     platform::SeedRnd(6);
     const double lvl = std::max(0.0, std::min(c.v + std::round(platform::Rnd() * 30 - 15), 100.0));
-    const Color colour = platform::RGB(static_cast<int>(255 - lvl * 3.5),
-                                       static_cast<int>(255 - lvl * 2),
-                                       static_cast<int>(255 - lvl * 1.07));
+    const Color colour =
+        platform::RGB(static_cast<int>(255 - lvl * 3.5), static_cast<int>(255 - lvl * 2),
+                      static_cast<int>(255 - lvl * 1.07));
     platform::SeedRnd(6);
     EffectScene s;
     Fill(s, kGrey);

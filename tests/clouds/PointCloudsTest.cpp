@@ -71,12 +71,12 @@ TEST(PointClouds, PointCounts) {
     int32_t n;
   };
   const Case cases[] = {
-      {"DrawGeomagnetic", 0, 22560},      {"DrawGeomagnetic", 100, 22560},
-      {"DrawPhoenix", 50, 13536},         {"DrawPetals", 3, 45120},
-      {"DrawGeomagnetic3", 100, 45120},   {"DrawDigitalFlower", 50, 22560},
-      {"DrawDigitalFlower5", 0, 22560},   {"DrawButterFly", 50, 3760},
-      {"DrawTheEye", 50, 2820},           {"DrawDigitalFlower6", 50, 33840},
-      {"DrawDome3", 100, 45120},          {"DrawDome3", 0, 0},
+      {"DrawGeomagnetic", 0, 22560},    {"DrawGeomagnetic", 100, 22560},
+      {"DrawPhoenix", 50, 13536},       {"DrawPetals", 3, 45120},
+      {"DrawGeomagnetic3", 100, 45120}, {"DrawDigitalFlower", 50, 22560},
+      {"DrawDigitalFlower5", 0, 22560}, {"DrawButterFly", 50, 3760},
+      {"DrawTheEye", 50, 2820},         {"DrawDigitalFlower6", 50, 33840},
+      {"DrawDome3", 100, 45120},        {"DrawDome3", 0, 0},
       {"DrawAngelic", 100, 60972},
   };
   for (const Case& c : cases)
@@ -134,8 +134,8 @@ TEST(PointClouds, WorkedPositions) {
     Pixels among;
   };
   const Case cases[] = {
-      {"DrawDome", 100, {{174, 140}}},                 // o = 22500
-      {"DrawVision", 100, {{174, 114}, {159, 114}}},   // o = 22500
+      {"DrawDome", 100, {{174, 140}}},                // o = 22500
+      {"DrawVision", 100, {{174, 114}, {159, 114}}},  // o = 22500
       {"DrawDigitalFlower", 50, {{166, 115}, {167, 115}}},
       {"DrawCross2", 50, {{167, 112}, {166, 117}}},    // o = 150
       {"DrawButterFly", 50, {{312, 114}, {21, 114}}},  // o = 3750, the last step
@@ -213,8 +213,8 @@ TEST(PointClouds, FixedCountsWithLogOfASilentAngleDrawNothing) {
 // centre, where the members that take the logarithm of th = 0 set nothing.
 TEST(PointClouds, OneStepSetsTheCentreUnlessItTakesLogOfZero) {
   const std::set<std::string_view> logAtStart = {
-      "DrawDome", "DrawSuperNova2", "DrawDigitalFlower2", "DrawDigitalFlower3", "DrawAngelic",
-      "DrawCross", "DrawCross2", "DrawDome5", "DrawSuperNova3"};
+      "DrawDome",  "DrawSuperNova2", "DrawDigitalFlower2", "DrawDigitalFlower3", "DrawAngelic",
+      "DrawCross", "DrawCross2",     "DrawDome5",          "DrawSuperNova3"};
   for (const CloudMember& m : effects::clouds::PointCloudMembers()) {
     if (m.count.rule != effects::clouds::PointCount::kLevel) continue;
     const double v = 0.05;
@@ -255,7 +255,8 @@ TEST(PointClouds, FixedPaletteRestartsOnAGeneratorOfItsOwn) {
 
   Drawn loud;
   DrawOnGrey(loud, Member("DrawPhoenix"), 60);
-  for (const auto& [x, y] : loud.changed) EXPECT_EQ(quietColours.count(loud.scene.At(x, y).Hex()), 1u);
+  for (const auto& [x, y] : loud.changed)
+    EXPECT_EQ(quietColours.count(loud.scene.At(x, y).Hex()), 1u);
 
   // DrawSpider renews the random CMY colour first: three coins when loud.
   Drawn spider;

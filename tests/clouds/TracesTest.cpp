@@ -49,7 +49,9 @@ TEST(Traces, SilentBand) {
       {"Fountain Lights", effects::DrawFountainLights, Row(229), true},
       {"Rift", effects::DrawRift, Column(167), false},
       {"DrawRift2", effects::DrawRift2, Row(115), false},
-      {"Fire", [](effects::EffectContext& fx, double v) { effects::DrawFire(fx, v, 0); }, {},
+      {"Fire",
+       [](effects::EffectContext& fx, double v) { effects::DrawFire(fx, v, 0); },
+       {},
        false},
   };
   for (const Case& c : cases) {
@@ -94,9 +96,9 @@ TEST(Traces, RiftThrowsTheLargeTangentsOffThePicture) {
   std::set<int> rows;
   for (const auto& [x, y] : Changed(s, kGrey))
     if (x != 167) rows.insert(y);  // the black centre line
-  EXPECT_EQ(rows.count(11), 0u);  // tan(11) and tan(33) are large
+  EXPECT_EQ(rows.count(11), 0u);   // tan(11) and tan(33) are large
   EXPECT_EQ(rows.count(33), 0u);
-  EXPECT_EQ(rows.count(1), 1u);   // 167 - sin(1)^2 * tan(1) * 100 = 56.7
+  EXPECT_EQ(rows.count(1), 1u);  // 167 - sin(1)^2 * tan(1) * 100 = 56.7
   EXPECT_EQ(s.picture.Graphics().ForeColor(), Color());
 }
 
@@ -133,8 +135,8 @@ TEST(SeismicTrace, EverySecondColumnFromTheRight) {
   EXPECT_EQ(changed.size(), 167u);
   for (const auto& [x, y] : changed) {
     ASSERT_EQ(x % 2, 0);
-    ASSERT_EQ(s.At(x, y), platform::RGB(Trunc(255 - c * 2.5), Trunc(255 - c * 2),
-                                        Trunc(255 - c * 1.07)));
+    ASSERT_EQ(s.At(x, y),
+              platform::RGB(Trunc(255 - c * 2.5), Trunc(255 - c * 2), Trunc(255 - c * 1.07)));
   }
   // 115 - 100 * sin(i)^3 at i = 2, 4, 6: 39.817, 158.346, 117.181.
   for (const auto& p : Pixels{{332, 39}, {330, 158}, {328, 117}}) EXPECT_EQ(changed.count(p), 1u);
