@@ -46,23 +46,6 @@ Color GaussianHsv(platform::Random& r) {
   return platform::HSV(h, s, v);
 }
 
-float Single(double x) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (x > kMax) return std::numeric_limits<float>::infinity();
-  if (x < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(x);
-}
-
-double Whole(double x) { return platform::Int32Or(x, 0); }
-
-void Plot(EffectContext& fx, double x, double y, Color c) {
-  const auto ix = platform::TryInt32(x);
-  const auto iy = platform::TryInt32(y);
-  if (ix && iy) fx.surf.SetPixel(*ix, *iy, c);
-}
-
-double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
 const TraceFactors* TraceFactorsUpTo(int32_t last) {
   thread_local std::vector<TraceFactors> factors;
   for (int64_t i = static_cast<int64_t>(factors.size()); i <= last; ++i) {

@@ -4,9 +4,12 @@
 // rounding, and setting one pixel from real coordinates.
 
 #include <cstdint>
+#include <limits>
 
 #include "effects/EffectContext.h"
 #include "platform/Color.h"
+#include "platform/Conversion.h"
+#include "platform/RGBSurface.h"
 
 namespace platform {
 class Random;
@@ -42,17 +45,25 @@ platform::Color GaussianHsv(platform::Random& r);
 // A real held in single precision (rounded to the nearest float); values
 // beyond the float range become infinite instead of overflowing the
 // conversion. It widens back to double exactly where it is used.
-float Single(double x);
+inline float Single(double x) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (x > kMax) return std::numeric_limits<float>::infinity();
+  if (x < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(x);
+}
 
 // The whole number the program makes of a colour part, 0 where it has none.
-double Whole(double x);
+inline double Whole(double x) { return platform::Int32Or(x, 0); }
 
-// Sets the pixel at (x, y) through the surface when both coordinates have a
-// 32-bit value; a position that is not finite or out of range sets nothing.
-void Plot(EffectContext& fx, double x, double y, platform::Color c);
+// Sets the pixel at (x, y) through the surface, which converts both
+// coordinates with the checked conversion: a position that is not finite,
+// beyond the 32-bit range or off the picture sets nothing.
+inline void Plot(EffectContext& fx, double x, double y, platform::Color c) {
+  fx.surf.SetPixel(x, y, c);
+}
 
 // Sign as the effects use it: -1, 0 or 1 (0 for NaN).
-double Sign(double x);
+inline double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 // The factors of a trace's offset that depend on the step number i alone
 // (i in radians, sin(i)^2 and Sign(i)^2 formed with the power function).
