@@ -3,7 +3,8 @@
 //
 //   vorn-snapshot <output folder>
 //
-// writes <folder>/vorn-full.png and <folder>/vorn-compact.png. The run uses
+// writes <folder>/vorn-full.png and <folder>/vorn-compact.png, and pictures
+// of the side windows: vorn-prefs.png, vorn-about.png and vorn-help.png. The run uses
 // a temporary home folder, so no settings or music of the user are read or
 // written.
 
@@ -17,6 +18,9 @@
 #include "platform/Application.h"
 #include "platform/Oval.h"
 #include "platform/Services.h"
+#include "prefs/AboutWind.h"
+#include "prefs/HelpWin.h"
+#include "prefs/PrefsWnd.h"
 
 namespace {
 
@@ -43,6 +47,24 @@ bool Grab(Window1& w, const QString& path) {
   return ok;
 }
 
+// The preferences, About and help windows, each as it first opens.
+bool GrabSideWindows(const QDir& out) {
+  bool ok = true;
+  const auto grab = [&](platform::Window& window, const char* file) {
+    window.Show();
+    QCoreApplication::processEvents();
+    const QString path = out.filePath(QString::fromLatin1(file));
+    const bool saved = window.Content()->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    ok = saved && ok;
+    window.Close();
+  };
+  grab(PrefsWnd::Instance(), "vorn-prefs.png");
+  grab(AboutWind::Instance(), "vorn-about.png");
+  grab(HelpWin::Instance(), "vorn-help.png");
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +81,7 @@ int main(int argc, char** argv) {
   w.ConvertBtn()->Press(1, 1);
   w.ConvertBtn()->Release(1, 1);
   ok = Grab(w, out.filePath("vorn-compact.png")) && ok;
+  ok = GrabSideWindows(out) && ok;
   w.Close();
   Finalize();
   return ok ? 0 : 1;
