@@ -1,5 +1,6 @@
 #include "platform/HTMLViewer.h"
 
+#include <QPalette>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -12,6 +13,12 @@ HTMLViewer::HTMLViewer(QWidget* parent) : RectControl(parent), browser_(new QTex
   browser_->setReadOnly(true);
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
+  // The program's windows are black: a page without colours of its own
+  // shows light text on black, and so do the list bullets of any page.
+  QPalette palette = browser_->palette();
+  palette.setColor(QPalette::Base, Qt::black);
+  palette.setColor(QPalette::Text, QColor(0xD6, 0xD8, 0xDC));
+  browser_->setPalette(palette);
   browser_->setGeometry(rect());
 }
 
