@@ -3,8 +3,7 @@
 //
 //   vorn-snapshot <output folder>
 //
-// writes <folder>/vorn-full.png and <folder>/vorn-compact.png, and pictures
-// of the side windows: vorn-prefs.png, vorn-about.png and vorn-help.png. The run uses
+// writes <folder>/vorn-full.png and <folder>/vorn-compact.png. The run uses
 // a temporary home folder, so no settings or music of the user are read or
 // written.
 
@@ -47,7 +46,8 @@ bool Grab(Window1& w, const QString& path) {
   return ok;
 }
 
-// The preferences, About and help windows, each as it first opens.
+// The preferences, About and help windows, each as it first opens:
+// <folder>/vorn-prefs.png, vorn-about.png and vorn-help.png.
 bool GrabSideWindows(const QDir& out) {
   bool ok = true;
   const auto grab = [&](platform::Window& window, const char* file) {
