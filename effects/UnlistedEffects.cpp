@@ -10,14 +10,11 @@ std::vector<UnlistedEffect> AllUnlistedEffects() {
 }
 
 void RunUnlistedEffect(const UnlistedEffect& effect, EffectContext& fx, double meterLevel,
-                       int32_t band, std::string_view side) {
-  if (effect.draw == nullptr) return;
-  // The same level conversion as a table entry of that form.
+                       int32_t& band, std::string_view side) {
+  // The same level conversion, call and skip as a table entry of that form.
   const EffectEntry asEntry{0, effect.function, effect.function, effect.level, effect.takesBand,
-                            effect.stereo, {}, "unlisted", effect.draw};
-  const std::optional<double> level = EffectLevel(asEntry, meterLevel);
-  if (!level) return;
-  effect.draw(fx, EffectCall{*level, band, effect.stereo ? side : std::string_view()});
+                            effect.stereo, effect.skip, "unlisted", effect.draw};
+  RunEffect(asEntry, fx, meterLevel, band, side);
 }
 
 }  // namespace effects

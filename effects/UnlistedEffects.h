@@ -18,6 +18,9 @@ struct UnlistedEffect {
   bool takesBand;
   bool stereo;
   EffectDraw draw;
+  // The band skip its own family gives it, applied as the dispatcher would
+  // if it were a table entry (the pictures and the bench call them so).
+  BandSkip skip = {};
 };
 
 // The unlisted effects of the figure families of the first effect table half
@@ -32,9 +35,9 @@ std::span<const UnlistedEffect> UnlistedCloudEffects();
 // All of them, in the order above.
 std::vector<UnlistedEffect> AllUnlistedEffects();
 
-// Calls an unlisted effect with the metering level in its form, as RunEffect
-// does for a table entry (no band skip: nothing dispatches these).
+// Calls an unlisted effect with the metering level in its form and then
+// applies its band skip to `band`, as RunEffect does for a table entry.
 void RunUnlistedEffect(const UnlistedEffect& effect, EffectContext& fx, double meterLevel,
-                       int32_t band, std::string_view side);
+                       int32_t& band, std::string_view side);
 
 }  // namespace effects

@@ -13,12 +13,12 @@ void WithLevel(EffectContext& fx, const EffectCall& c) {
 }
 
 constexpr UnlistedEffect kCloudEffects[] = {
-    {"DrawPetals", LevelForm::kReal, false, false, WithLevel<DrawPetals>},
+    {"DrawPetals", LevelForm::kReal, false, false, WithLevel<DrawPetals>, {SkipRule::kAdd, 4}},
     {"DrawSpider", LevelForm::kReal, false, false, WithLevel<DrawSpider>},
     {"DrawGeomagnetic3", LevelForm::kReal, false, false, WithLevel<DrawGeomagnetic3>},
     {"DrawGeomagnetic4", LevelForm::kReal, false, false, WithLevel<DrawGeomagnetic4>},
     {"DrawPowerStation1", LevelForm::kReal, false, false, WithLevel<DrawPowerStation1>},
-    {"DrawGeoMagnetism", LevelForm::kReal, false, false, WithLevel<DrawGeoMagnetism>},
+    {"DrawGeoMagnetism", LevelForm::kReal, false, false, WithLevel<DrawGeoMagnetism>, {SkipRule::kAdd, 10}},
     {"DrawFeather2", LevelForm::kReal, false, false, WithLevel<DrawFeather2>},
     {"DrawRift2", LevelForm::kReal, false, false, WithLevel<DrawRift2>},
 };

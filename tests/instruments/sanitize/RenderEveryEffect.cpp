@@ -99,11 +99,11 @@ int main() {
         auto fx = scene.Context();
         fx.g.SetForeColor(platform::RGB(0, 0, 0));
         fx.g.FillRect(0, 0, fx.g.Width(), fx.g.Height());
-        for (int32_t band = 0; band < kBands; ++band) {
-          scene.lastPeek = 0;
-          effects::RunUnlistedEffect(effect, fx, level, band, "left");
-          scene.lastPeek = 0;
-          effects::RunUnlistedEffect(effect, fx, level, band, "right");
+        for (const char* side : {"left", "right"}) {
+          for (int32_t band = 0; band < kBands; ++band) {
+            scene.lastPeek = 0;
+            effects::RunUnlistedEffect(effect, fx, level, band, side);
+          }
         }
         ++frames;
       }
