@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "effects/ClassicEffects.h"
+#include "effects/figures/PolygonEffects.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -29,6 +30,14 @@ void Star(EffectContext& fx, const EffectCall& c) {
 void Square(EffectContext& fx, const EffectCall& c) { DrawSquare(fx, Whole(c.level), c.band); }
 void Wave(EffectContext& fx, const EffectCall& c) { DrawWave(fx, Whole(c.level), c.band); }
 
+// Figures of effects 10 to 36: polygons, pixel spirals, power grids, radial
+// scatters, quarks, pentagons, Archimedean and logarithmic spirals, whirl pool.
+void RockCircles(EffectContext& fx, const EffectCall& c) { DrawRockCircles(fx, c.level); }
+void Ferris(EffectContext& fx, const EffectCall& c) { DrawFerris(fx, c.level); }
+void RockCircles2(EffectContext& fx, const EffectCall& c) {
+  DrawRockCircles2(fx, c.level, c.side);
+}
+
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
     {1, "Lazer Show", "DrawLazers", LevelForm::kInteger, false, true, {}, "first nine", Lazers},
@@ -40,7 +49,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {7, "Star", "DrawStar", LevelForm::kInteger, true, true, {}, "first nine", Star},
     {8, "Party Box", "DrawSquare", LevelForm::kInteger, true, false, {}, "first nine", Square},
     {9, "Sound Wave", "DrawWave", LevelForm::kInteger, true, false, {}, "first nine", Wave},
-    {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", nullptr},
+    {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", RockCircles},
     {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
     {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
     {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", nullptr},
@@ -52,7 +61,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
     {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", nullptr},
     {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", nullptr},
-    {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", nullptr},
+    {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", Ferris},
     {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", nullptr},
     {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
     {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
@@ -66,7 +75,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
     {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", nullptr},
     {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", nullptr},
+    {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", RockCircles2},
     {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", nullptr},
     {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
     {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
