@@ -6,6 +6,7 @@
 
 #include "effects/ClassicEffects.h"
 #include "effects/figures/PolygonEffects.h"
+#include "effects/figures/PixelSpirals.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -37,6 +38,11 @@ void Ferris(EffectContext& fx, const EffectCall& c) { DrawFerris(fx, c.level); }
 void RockCircles2(EffectContext& fx, const EffectCall& c) {
   DrawRockCircles2(fx, c.level, c.side);
 }
+void PixelSpace(EffectContext& fx, const EffectCall& c) { DrawPixelSpace(fx, c.level); }
+void PixelStarBurst(EffectContext& fx, const EffectCall& c) { DrawPixelStarBurst(fx, c.level); }
+void ChristmasTree(EffectContext& fx, const EffectCall& c) {
+  DrawPixelChristmasTree(fx, c.level);
+}
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -50,15 +56,15 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {8, "Party Box", "DrawSquare", LevelForm::kInteger, true, false, {}, "first nine", Square},
     {9, "Sound Wave", "DrawWave", LevelForm::kInteger, true, false, {}, "first nine", Wave},
     {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", RockCircles},
-    {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
-    {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
+    {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", PixelSpace},
+    {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", PixelStarBurst},
     {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", nullptr},
     {14, "Power Core", "DrawPowerCore", LevelForm::kReal, false, false, {}, "power grid", nullptr},
     {15, "Black Hole", "Drawblackhole", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
     {16, "Spiral", "DrawSpiralShell", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
     {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
     {18, "Quarks", "DrawQuarks", LevelForm::kReal, false, false, {}, "quarks", nullptr},
-    {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
+    {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", ChristmasTree},
     {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", nullptr},
     {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", nullptr},
     {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", Ferris},
