@@ -7,6 +7,7 @@
 #include "effects/ClassicEffects.h"
 #include "effects/figures/PolygonEffects.h"
 #include "effects/figures/PixelSpirals.h"
+#include "effects/figures/PowerGrids.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -43,6 +44,9 @@ void PixelStarBurst(EffectContext& fx, const EffectCall& c) { DrawPixelStarBurst
 void ChristmasTree(EffectContext& fx, const EffectCall& c) {
   DrawPixelChristmasTree(fx, c.level);
 }
+void Flow(EffectContext& fx, const EffectCall& c) { DrawFlow(fx, c.level); }
+void PowerCore(EffectContext& fx, const EffectCall& c) { DrawPowerCore(fx, c.level); }
+void Atom(EffectContext& fx, const EffectCall& c) { DrawCircle(fx, c.level); }
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -58,8 +62,8 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", RockCircles},
     {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", PixelSpace},
     {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", PixelStarBurst},
-    {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", nullptr},
-    {14, "Power Core", "DrawPowerCore", LevelForm::kReal, false, false, {}, "power grid", nullptr},
+    {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", Flow},
+    {14, "Power Core", "DrawPowerCore", LevelForm::kReal, false, false, {}, "power grid", PowerCore},
     {15, "Black Hole", "Drawblackhole", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
     {16, "Spiral", "DrawSpiralShell", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
     {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
@@ -72,7 +76,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
     {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
     {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
-    {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", nullptr},
+    {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", Atom},
     {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", nullptr},
     {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
     {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", nullptr},
