@@ -8,6 +8,8 @@
 #include "effects/figures/PolygonEffects.h"
 #include "effects/figures/PixelSpirals.h"
 #include "effects/figures/PowerGrids.h"
+#include "effects/figures/RadialScatter.h"
+#include "effects/figures/Quarks.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -47,6 +49,10 @@ void ChristmasTree(EffectContext& fx, const EffectCall& c) {
 void Flow(EffectContext& fx, const EffectCall& c) { DrawFlow(fx, c.level); }
 void PowerCore(EffectContext& fx, const EffectCall& c) { DrawPowerCore(fx, c.level); }
 void Atom(EffectContext& fx, const EffectCall& c) { DrawCircle(fx, c.level); }
+void BlackHole(EffectContext& fx, const EffectCall& c) { Drawblackhole(fx, c.level); }
+void SpiralShell(EffectContext& fx, const EffectCall& c) { DrawSpiralShell(fx, c.level); }
+void RainbowWave(EffectContext& fx, const EffectCall& c) { DrawRainbowWave(fx, c.level); }
+void Quarks(EffectContext& fx, const EffectCall& c) { DrawQuarks(fx, c.level); }
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -64,10 +70,10 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", PixelStarBurst},
     {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", Flow},
     {14, "Power Core", "DrawPowerCore", LevelForm::kReal, false, false, {}, "power grid", PowerCore},
-    {15, "Black Hole", "Drawblackhole", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
-    {16, "Spiral", "DrawSpiralShell", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
-    {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
-    {18, "Quarks", "DrawQuarks", LevelForm::kReal, false, false, {}, "quarks", nullptr},
+    {15, "Black Hole", "Drawblackhole", LevelForm::kReal, false, false, {}, "radial scatter", BlackHole},
+    {16, "Spiral", "DrawSpiralShell", LevelForm::kReal, false, false, {}, "radial scatter", SpiralShell},
+    {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", RainbowWave},
+    {18, "Quarks", "DrawQuarks", LevelForm::kReal, false, false, {}, "quarks", Quarks},
     {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", ChristmasTree},
     {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", nullptr},
     {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", nullptr},
