@@ -10,6 +10,7 @@
 #include "effects/figures/PowerGrids.h"
 #include "effects/figures/RadialScatter.h"
 #include "effects/figures/Quarks.h"
+#include "effects/figures/PentagonEffects.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -53,6 +54,8 @@ void BlackHole(EffectContext& fx, const EffectCall& c) { Drawblackhole(fx, c.lev
 void SpiralShell(EffectContext& fx, const EffectCall& c) { DrawSpiralShell(fx, c.level); }
 void RainbowWave(EffectContext& fx, const EffectCall& c) { DrawRainbowWave(fx, c.level); }
 void Quarks(EffectContext& fx, const EffectCall& c) { DrawQuarks(fx, c.level); }
+void PointStar(EffectContext& fx, const EffectCall& c) { DrawPointStar(fx, c.level); }
+void LightLife(EffectContext& fx, const EffectCall& c) { DrawLightLife(fx, c.level); }
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -75,8 +78,8 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", RainbowWave},
     {18, "Quarks", "DrawQuarks", LevelForm::kReal, false, false, {}, "quarks", Quarks},
     {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", ChristmasTree},
-    {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", nullptr},
-    {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", nullptr},
+    {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", PointStar},
+    {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", LightLife},
     {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", Ferris},
     {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", nullptr},
     {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
@@ -205,7 +208,7 @@ int32_t BandAfterSkip(const BandSkip& skip, int32_t band, double level) {
     case SkipRule::kNone:
       return band;
     case SkipRule::kAddUnlessSilent:
-      if (level == 0) return band;
+      if (!(level > 0)) return band;  // silent: 0, negative or NaN
       [[fallthrough]];
     case SkipRule::kAdd:
       return static_cast<int32_t>(std::min<int64_t>(int64_t{band} + skip.amount, kMax));
