@@ -11,6 +11,7 @@
 #include "effects/figures/RadialScatter.h"
 #include "effects/figures/Quarks.h"
 #include "effects/figures/PentagonEffects.h"
+#include "effects/figures/ArchimedeanSpirals.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -56,6 +57,21 @@ void RainbowWave(EffectContext& fx, const EffectCall& c) { DrawRainbowWave(fx, c
 void Quarks(EffectContext& fx, const EffectCall& c) { DrawQuarks(fx, c.level); }
 void PointStar(EffectContext& fx, const EffectCall& c) { DrawPointStar(fx, c.level); }
 void LightLife(EffectContext& fx, const EffectCall& c) { DrawLightLife(fx, c.level); }
+void Archimedes(EffectContext& fx, const EffectCall& c) { DrawArchimedes(fx, c.level); }
+void ArchimedesStar(EffectContext& fx, const EffectCall& c) { DrawArchimedesStar(fx, c.level); }
+void Dazzel(EffectContext& fx, const EffectCall& c) { DrawDazzel(fx, Whole(c.level), c.band); }
+void SprialStar(EffectContext& fx, const EffectCall& c) {
+  DrawSprialStar(fx, Whole(c.level), c.band);
+}
+void RingsOfRock(EffectContext& fx, const EffectCall& c) {
+  DrawRingsOfRock(fx, Whole(c.level), c.band);
+}
+void ArchimedesSpiral(EffectContext& fx, const EffectCall& c) {
+  DrawArchimedesSpiral(fx, c.level, c.band);
+}
+void Pineapple(EffectContext& fx, const EffectCall& c) {
+  DrawPineapple(fx, Whole(c.level), c.band);
+}
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -82,18 +98,18 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", LightLife},
     {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", Ferris},
     {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", nullptr},
-    {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
-    {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
+    {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", Archimedes},
+    {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", ArchimedesStar},
     {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
     {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", Atom},
     {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", nullptr},
     {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
     {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", nullptr},
-    {31, "Dazzel", "DrawDazzel", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {32, "SpiralStar", "DrawSprialStar", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", nullptr},
-    {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
+    {31, "Dazzel", "DrawDazzel", LevelForm::kInteger, true, false, {}, "archimedean spiral", Dazzel},
+    {32, "SpiralStar", "DrawSprialStar", LevelForm::kInteger, true, false, {}, "archimedean spiral", SprialStar},
+    {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", RingsOfRock},
+    {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", ArchimedesSpiral},
+    {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", Pineapple},
     {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", RockCircles2},
     {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", nullptr},
     {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},

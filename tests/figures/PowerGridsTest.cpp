@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "../instruments/EffectScene.h"
+#include "LoudScene.h"
 #include "effects/figures/PowerGrids.h"
 
 namespace {
 
 using platform::Color;
 using testing_support::EffectScene;
+using testing_support::LoudScene;
 using Ink = std::vector<std::pair<int, int>>;
 
 Ink LinesInk(std::initializer_list<std::array<int, 4>> lines) {
@@ -49,10 +50,11 @@ TEST(PowerGrids, AtomAtLevelZeroKeepsItsColourAndDrawsWhiteGridPixels) {
 TEST(PowerGrids, AtomCircleIsTenTimesTheLevelAcross) {
   // v = 4: sin and cos are both negative, so the grid lies right of and
   // below the centre; the circle (147, 95, 40, 40) is drawn in a new colour.
-  EffectScene s;
+  LoudScene s;
   auto fx = s.Context();
   effects::DrawCircle(fx, 4);
   const Color ring = s.lastColor;
+  ASSERT_FALSE(ring == Color());
   EXPECT_EQ(s.At(147, 115), ring);
   EXPECT_EQ(s.At(186, 115), ring);
   EXPECT_EQ(s.At(167, 95), ring);
