@@ -12,6 +12,7 @@
 #include "effects/figures/Quarks.h"
 #include "effects/figures/PentagonEffects.h"
 #include "effects/figures/ArchimedeanSpirals.h"
+#include "effects/figures/LogarithmicSpirals.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -72,6 +73,9 @@ void ArchimedesSpiral(EffectContext& fx, const EffectCall& c) {
 void Pineapple(EffectContext& fx, const EffectCall& c) {
   DrawPineapple(fx, Whole(c.level), c.band);
 }
+void Show(EffectContext& fx, const EffectCall& c) { DrawShow(fx, c.level); }
+void Lazerfest(EffectContext& fx, const EffectCall& c) { Drawlazerfest(fx, c.level, c.side); }
+void LogSpiral(EffectContext& fx, const EffectCall& c) { DrawLogSpiral(fx, c.level); }
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -100,10 +104,10 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", nullptr},
     {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", Archimedes},
     {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", ArchimedesStar},
-    {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
+    {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", Show},
     {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", Atom},
-    {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", nullptr},
-    {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
+    {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", Lazerfest},
+    {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", LogSpiral},
     {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", nullptr},
     {31, "Dazzel", "DrawDazzel", LevelForm::kInteger, true, false, {}, "archimedean spiral", Dazzel},
     {32, "SpiralStar", "DrawSprialStar", LevelForm::kInteger, true, false, {}, "archimedean spiral", SprialStar},

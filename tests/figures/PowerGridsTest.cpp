@@ -74,10 +74,10 @@ TEST(PowerGrids, PowerCoreZigzagsBetweenColumns) {
   s.masterColor = Color(128, 128, 128);
   auto fx = s.Context();
   effects::DrawPowerCore(fx, 0);
-  Ink column;
-  for (const auto& p : LinesInk({{167, -10, 167, 115}})) column.push_back(p);
+  const Ink columnInk = LinesInk({{167, -10, 167, 115}});
+  const std::set<std::pair<int, int>> column(columnInk.begin(), columnInk.end());
   int off = 0;
-  for (const auto& p : s.Ink()) off += !std::binary_search(column.begin(), column.end(), p);
+  for (const auto& p : s.Ink()) off += !column.count(p);
   EXPECT_LE(off, 1);  // the random pixel
   EXPECT_FALSE(s.At(167, 0) == Color());
 
