@@ -13,6 +13,7 @@
 #include "effects/figures/PentagonEffects.h"
 #include "effects/figures/ArchimedeanSpirals.h"
 #include "effects/figures/LogarithmicSpirals.h"
+#include "effects/figures/WhirlPool.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -76,6 +77,8 @@ void Pineapple(EffectContext& fx, const EffectCall& c) {
 void Show(EffectContext& fx, const EffectCall& c) { DrawShow(fx, c.level); }
 void Lazerfest(EffectContext& fx, const EffectCall& c) { Drawlazerfest(fx, c.level, c.side); }
 void LogSpiral(EffectContext& fx, const EffectCall& c) { DrawLogSpiral(fx, c.level); }
+void WhirlPool(EffectContext& fx, const EffectCall& c) { DrawWhirlPool(fx, c.level); }
+void Attack(EffectContext& fx, const EffectCall& c) { DrawAttack(fx, c.level); }
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
@@ -101,14 +104,14 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", PointStar},
     {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", LightLife},
     {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", Ferris},
-    {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", nullptr},
+    {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", WhirlPool},
     {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", Archimedes},
     {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", ArchimedesStar},
     {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", Show},
     {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", Atom},
     {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", Lazerfest},
     {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", LogSpiral},
-    {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", nullptr},
+    {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", Attack},
     {31, "Dazzel", "DrawDazzel", LevelForm::kInteger, true, false, {}, "archimedean spiral", Dazzel},
     {32, "SpiralStar", "DrawSprialStar", LevelForm::kInteger, true, false, {}, "archimedean spiral", SprialStar},
     {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", RingsOfRock},
