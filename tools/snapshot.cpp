@@ -2,8 +2,11 @@
 // pictures of it: the full panel and the compact mode.
 //
 //   vorn-snapshot <output folder>
+//   vorn-snapshot --effects <output folder>
 //
-// writes <folder>/vorn-full.png and <folder>/vorn-compact.png. The run uses
+// writes <folder>/vorn-full.png and <folder>/vorn-compact.png; with
+// --effects, a picture of every visualizer effect and a contact sheet of
+// them (tools/EffectPictures.h). The run uses
 // a temporary home folder, so no settings or music of the user are read or
 // written.
 
@@ -17,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/Oval.h"
 #include "platform/Services.h"
+#include "tools/EffectPictures.h"
 
 namespace {
 
@@ -50,6 +54,10 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("HOME", home.path().toUtf8());
   platform::EventLoop loop(argc, argv);
+  if (argc > 2 && QByteArray(argv[1]) == "--effects") {
+    QDir().mkpath(QString::fromLocal8Bit(argv[2]));
+    return WriteEffectPictures(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  }
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
   PrintedServices printed;
   platform::InstallServices(&printed);

@@ -1,7 +1,8 @@
 // Renders every effect of the visualizer's table through the dispatcher, at
 // the levels music gives (0, a trace, half and full scale) and at levels a
 // broken meter could give (negative, huge, NaN, infinite), on the
-// visualizer's picture and on a 1 x 1 one; then the panel reset's calls of
+// visualizer's picture and on a 1 x 1 one; then every unlisted effect at the
+// same levels on both sides and every band, and the panel reset's calls of
 // effects 1 to 8 at level 0 and band -1. Built with AddressSanitizer and
 // UndefinedBehaviorSanitizer, any fault stops the program with a report.
 
@@ -13,6 +14,7 @@
 #include "effects/ClassicEffects.h"
 #include "effects/EffectContext.h"
 #include "effects/EffectTable.h"
+#include "effects/UnlistedEffects.h"
 #include "instruments/MeteringLevels.h"
 #include "instruments/VisualizerDispatch.h"
 #include "platform/Color.h"
@@ -88,6 +90,20 @@ int main() {
         if (name != entry.name) {
           std::fprintf(stderr, "effect %d was not dispatched\n", entry.number);
           return 1;
+        }
+        ++frames;
+      }
+    }
+    for (const effects::UnlistedEffect& effect : effects::AllUnlistedEffects()) {
+      for (float level : kLevels) {
+        auto fx = scene.Context();
+        fx.g.SetForeColor(platform::RGB(0, 0, 0));
+        fx.g.FillRect(0, 0, fx.g.Width(), fx.g.Height());
+        for (int32_t band = 0; band < kBands; ++band) {
+          scene.lastPeek = 0;
+          effects::RunUnlistedEffect(effect, fx, level, band, "left");
+          scene.lastPeek = 0;
+          effects::RunUnlistedEffect(effect, fx, level, band, "right");
         }
         ++frames;
       }
