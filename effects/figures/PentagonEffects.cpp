@@ -76,12 +76,13 @@ void DrawLightLife(EffectContext& fx, double v) {
   if (!(v > 0)) return;
   const Color c = figures::JitteredMasterColor(fx, 255);
   const double w = fx.g.Width(), h = fx.g.Height();
+  // The two centres are the same for every counter.
+  const WholeCentre a = CentreAt(w / 2 + v * std::cos(v), h / 2 + v * std::sin(v));
+  const WholeCentre b = CentreAt(w / 2 + v * std::sin(v), h / 2 + v * std::cos(v));
   for (int32_t i = 1; i <= 100; ++i) {
     const double theta = PentagonAngle(i);
-    const WholeCentre a = CentreAt(w / 2 + v * std::cos(v), h / 2 + v * std::sin(v));
     if (a.Has())
       figures::SetPixelAt(fx, *a.x + 7 * std::cos(theta), *a.y + 7 * std::sin(theta), c);
-    const WholeCentre b = CentreAt(w / 2 + v * std::sin(v), h / 2 + v * std::cos(v));
     if (b.Has())
       figures::SetPixelAt(fx, *b.x + 7 * std::sin(theta), *b.y + 7 * std::cos(theta), c);
   }
@@ -90,24 +91,23 @@ void DrawLightLife(EffectContext& fx, double v) {
 void DrawDNA(EffectContext& fx, double v) {
   const Color c = figures::JitteredMasterColor(fx, 255);
   const double w = fx.g.Width(), h = fx.g.Height();
+  const WholeCentre centre =
+      CentreAt(w / 2 + v * std::tan(v * figures::kPi), h / 2 + v * std::sin(v * figures::kPi));
+  if (!centre.Has()) return;  // thrown beyond the 32-bit range near the tangent's poles
   for (int64_t i = 1; i <= fx.g.Width(); ++i) {
     const double theta = PentagonAngle(static_cast<int32_t>(i));
-    const WholeCentre centre =
-        CentreAt(w / 2 + v * std::tan(v * figures::kPi), h / 2 + v * std::sin(v * figures::kPi));
-    if (centre.Has())
-      figures::SetPixelAt(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sin(theta), c);
+    figures::SetPixelAt(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sin(theta), c);
   }
 }
 
 void DrawLightRainBG(EffectContext& fx, double v) {
   const Color c = figures::RandomCmyColour(fx, v);
   const double w = fx.g.Width(), h = fx.g.Height();
+  const WholeCentre centre = CentreAt(w / 2 + v * std::tan(v), h / 3 + v * std::sin(v));
+  if (!centre.Has()) return;
   for (int32_t i = 1; i <= 100; ++i) {
     const double theta = PentagonAngle(i);
-    const WholeCentre centre = CentreAt(w / 2 + v * std::tan(v), h / 3 + v * std::sin(v));
-    if (centre.Has())
-      figures::SetPixelAt(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sqrt(theta),
-                          c);
+    figures::SetPixelAt(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sqrt(theta), c);
   }
 }
 
