@@ -5,14 +5,24 @@
 #include <limits>
 
 #include "effects/ClassicEffects.h"
-#include "effects/figures/PolygonEffects.h"
-#include "effects/figures/PixelSpirals.h"
-#include "effects/figures/PowerGrids.h"
-#include "effects/figures/RadialScatter.h"
-#include "effects/figures/Quarks.h"
-#include "effects/figures/PentagonEffects.h"
 #include "effects/figures/ArchimedeanSpirals.h"
+#include "effects/figures/GridMembers.h"
+#include "effects/figures/LightningFigures.h"
 #include "effects/figures/LogarithmicSpirals.h"
+#include "effects/figures/MirroredPixels.h"
+#include "effects/figures/OrbitDots.h"
+#include "effects/figures/PentagonEffects.h"
+#include "effects/figures/PersistentParticles.h"
+#include "effects/figures/PixelSpirals.h"
+#include "effects/figures/PlainShapes.h"
+#include "effects/figures/PolygonEffects.h"
+#include "effects/figures/PolygonWheels.h"
+#include "effects/figures/PowerGrids.h"
+#include "effects/figures/Quarks.h"
+#include "effects/figures/RadialScatter.h"
+#include "effects/figures/SpiralStretch.h"
+#include "effects/figures/SquareRootCurves.h"
+#include "effects/figures/StereoSpirals.h"
 #include "effects/figures/WhirlPool.h"
 #include "platform/Conversion.h"
 
@@ -80,6 +90,17 @@ void LogSpiral(EffectContext& fx, const EffectCall& c) { DrawLogSpiral(fx, c.lev
 void WhirlPool(EffectContext& fx, const EffectCall& c) { DrawWhirlPool(fx, c.level); }
 void Attack(EffectContext& fx, const EffectCall& c) { DrawAttack(fx, c.level); }
 
+// Spiral stretches, stereo spirals, mirrored pixels, persistent particles,
+// power grids, plain shapes, lightning figures, polygon wheels, square-root
+// curves and orbit dots (effects 37 to 67, 70 and 78).
+template <void (*Draw)(EffectContext&, double)>
+void CurveReal(EffectContext& fx, const EffectCall& c) { Draw(fx, c.level); }
+template <void (*Draw)(EffectContext&, double, std::string_view)>
+void CurveSided(EffectContext& fx, const EffectCall& c) { Draw(fx, c.level, c.side); }
+void CurveWarpSpeed(EffectContext& fx, const EffectCall& c) {
+  DrawWarpSpeed(fx, Whole(c.level));
+}
+
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
     {1, "Lazer Show", "DrawLazers", LevelForm::kInteger, false, true, {}, "first nine", Lazers},
@@ -118,40 +139,40 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", ArchimedesSpiral},
     {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", Pineapple},
     {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", RockCircles2},
-    {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", nullptr},
-    {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
-    {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
-    {40, "Time Machine", "DrawTimeMachine", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {41, "Quarks 2", "DrawQuarks2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {42, "DX", "DrawDX", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {43, "Nucleus", "DrawNucleus", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {44, "Flux", "DrawFlux", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {45, "Snow", "DrawSnow", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {46, "StarLight", "DrawStarLight", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "figures and curves", nullptr},
-    {47, "LazerWeb", "DrawLazerWeb", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", nullptr},
-    {48, "Shards", "DrawShards", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {49, "Buzzsaw", "DrawBuzzSaw", LevelForm::kReal, false, true, {}, "figures and curves", nullptr},
-    {50, "Neuro Grid", "DrawNeuroGrid", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {51, "Neon Disk", "DrawNeonDisk", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {52, "Space Bridge", "DrawSpaceBridge", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {53, "Warp Speed", "DrawWarpSpeed", LevelForm::kInteger, false, false, {}, "figures and curves", nullptr},
-    {54, "God's Ratio", "DrawGodsRatio", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {55, "Pandemonium", "DrawPandemonium", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {56, "Transporter", "DrawTransporter", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {57, "Comet Spider", "DrawCometSpider", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {58, "Rope Wings", "DrawRopeWings", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {59, "Rope Wings 2", "DrawRopeWings2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {60, "Wing Coils", "DrawWingCoils", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {61, "Wave Tunnel", "DrawWaveTunnel", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {62, "Rainbow Road", "DrawRainbowRoad", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", nullptr},
-    {63, "Explosive Wave ", "DrawExplosiveWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {64, "Wacky Wave", "DrawWackyWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
-    {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", nullptr},
-    {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", CurveReal<DrawSnowFlake>},
+    {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", CurveSided<DrawXWings>},
+    {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", CurveSided<DrawSuperNova>},
+    {40, "Time Machine", "DrawTimeMachine", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawTimeMachine>},
+    {41, "Quarks 2", "DrawQuarks2", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawQuarks2>},
+    {42, "DX", "DrawDX", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawDX>},
+    {43, "Nucleus", "DrawNucleus", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawNucleus>},
+    {44, "Flux", "DrawFlux", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawFlux>},
+    {45, "Snow", "DrawSnow", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawSnow>},
+    {46, "StarLight", "DrawStarLight", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "figures and curves", CurveReal<DrawStarLight>},
+    {47, "LazerWeb", "DrawLazerWeb", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", CurveReal<DrawLazerWeb>},
+    {48, "Shards", "DrawShards", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawShards>},
+    {49, "Buzzsaw", "DrawBuzzSaw", LevelForm::kReal, false, true, {}, "figures and curves", CurveSided<DrawBuzzSaw>},
+    {50, "Neuro Grid", "DrawNeuroGrid", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawNeuroGrid>},
+    {51, "Neon Disk", "DrawNeonDisk", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawNeonDisk>},
+    {52, "Space Bridge", "DrawSpaceBridge", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawSpaceBridge>},
+    {53, "Warp Speed", "DrawWarpSpeed", LevelForm::kInteger, false, false, {}, "figures and curves", CurveWarpSpeed},
+    {54, "God's Ratio", "DrawGodsRatio", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawGodsRatio>},
+    {55, "Pandemonium", "DrawPandemonium", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawPandemonium>},
+    {56, "Transporter", "DrawTransporter", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawTransporter>},
+    {57, "Comet Spider", "DrawCometSpider", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawCometSpider>},
+    {58, "Rope Wings", "DrawRopeWings", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawRopeWings>},
+    {59, "Rope Wings 2", "DrawRopeWings2", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawRopeWings2>},
+    {60, "Wing Coils", "DrawWingCoils", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawWingCoils>},
+    {61, "Wave Tunnel", "DrawWaveTunnel", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawWaveTunnel>},
+    {62, "Rainbow Road", "DrawRainbowRoad", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", CurveReal<DrawRainbowRoad>},
+    {63, "Explosive Wave ", "DrawExplosiveWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawExplosiveWave>},
+    {64, "Wacky Wave", "DrawWackyWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawWackyWave>},
+    {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawFerris2>},
+    {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawFerris3>},
+    {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawHourGlass>},
     {68, "Sesismic Wave", "DrawSeismicWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
     {69, "Feather Optics", "DrawFeather", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", nullptr},
-    {70, "Ninja Star", "DrawNinjaStar", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {70, "Ninja Star", "DrawNinjaStar", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawNinjaStar>},
     {71, "WhirPool 2", "DrawWhirlPool2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {72, "Phoenix ", "DrawPhoenix", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {73, "Optic Tree", "DrawOpticTree", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
@@ -159,7 +180,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {75, "Rift", "DrawRift", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {76, "Fire", "DrawFire", LevelForm::kReal, true, false, {}, "point clouds and traces", nullptr},
     {77, "Tornado", "DrawTornado", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", nullptr},
-    {78, "Helix", "DrawHelix", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", nullptr},
+    {78, "Helix", "DrawHelix", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawHelix>},
     {79, "Geomagnetic", "DrawGeomagnetic", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {80, "Geomagnetic 2", "DrawGeomagnetic2", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
     {81, "Spiral Zone", "DrawSpiralZone", LevelForm::kReal, false, false, {}, "point clouds and traces", nullptr},
@@ -231,7 +252,7 @@ int32_t BandAfterSkip(const BandSkip& skip, int32_t band, double level) {
     case SkipRule::kNone:
       return band;
     case SkipRule::kAddUnlessSilent:
-      if (!(level > 0)) return band;  // silent: 0, negative or NaN
+      if (!(level > 0)) return band;
       [[fallthrough]];
     case SkipRule::kAdd:
       return static_cast<int32_t>(std::min<int64_t>(int64_t{band} + skip.amount, kMax));

@@ -31,7 +31,7 @@ enum class LevelForm {
 enum class SkipRule {
   kNone,
   kAdd,              // adds `amount`
-  kAddUnlessSilent,  // adds `amount`, unless the level is not above 0
+  kAddUnlessSilent,  // adds `amount`, except when the level is not above 0 (NaN too)
   kHalfStep,         // band becomes the whole number made from band + 1.5
 };
 
