@@ -46,6 +46,24 @@ TEST(RadialScatter, DotsLieBetweenTheLevelAndTwiceIt) {
   }
 }
 
+TEST(RadialScatter, BlackHolesLastDotLiesLeftOfTheCentre) {
+  // v = 10: step n = 1 has a = 2 pi 10, the direction of a = 0, and takes
+  // the 100th Rnd of the call: (Int32(167 - r cos a), Int32(115 - r sin a)).
+  platform::SeedRnd(21);
+  double r = 0;
+  for (int n = 100; n >= 1; --n) r = 10 + platform::Rnd() * 10;
+  const double a = 10 * 6.283185307179586 / 1;
+  const int x = static_cast<int>(167 - r * std::cos(a)), y = static_cast<int>(115 - r * std::sin(a));
+  EXPECT_EQ(y, 115);
+  EXPECT_LE(x, 157);
+  platform::SeedRnd(21);
+  EffectScene s;
+  s.masterColor = Color(128, 128, 128);
+  auto fx = s.Context();
+  effects::Drawblackhole(fx, 10);
+  EXPECT_FALSE(s.At(x, y) == Color());
+}
+
 TEST(RadialScatter, SpiralAndWaveLieOnOneLine) {
   // "Wave" at v = 50: a = pi, Sign(a) = 1 and cos a = -1, so the pairs are
   // (167 - r, 115 + r) and (167 + r, 115 - r): the diagonal from lower left
