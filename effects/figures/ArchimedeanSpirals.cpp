@@ -24,8 +24,8 @@ std::optional<int32_t> WholeProduct(int64_t a, int64_t b) {
 }
 
 // The columns of the member table.
-enum class Guard { kNone, kSilentAtZero };  // draws nothing at level 0
-enum class Scale { kNone, kSlow, kFast, kRings };        // h
+enum class Guard { kNone, kSilentAtZero };                // draws nothing at level 0
+enum class Scale { kNone, kSlow, kFast, kRings };         // h
 enum class Offset { kLevel, kOverH, kOverTenH, kRings };  // theta0
 enum class Angle { kTheta, kRootTheta };                  // phi
 enum class Factor { kOne, kHalfH, kOverH };               // k

@@ -81,10 +81,8 @@ void DrawLightLife(EffectContext& fx, double v) {
   const WholeCentre b = CentreAt(w / 2 + v * std::sin(v), h / 2 + v * std::cos(v));
   for (int32_t i = 1; i <= 100; ++i) {
     const double theta = PentagonAngle(i);
-    if (a.Has())
-      figures::SetPixelAt(fx, *a.x + 7 * std::cos(theta), *a.y + 7 * std::sin(theta), c);
-    if (b.Has())
-      figures::SetPixelAt(fx, *b.x + 7 * std::sin(theta), *b.y + 7 * std::cos(theta), c);
+    if (a.Has()) figures::SetPixelAt(fx, *a.x + 7 * std::cos(theta), *a.y + 7 * std::sin(theta), c);
+    if (b.Has()) figures::SetPixelAt(fx, *b.x + 7 * std::sin(theta), *b.y + 7 * std::cos(theta), c);
   }
 }
 

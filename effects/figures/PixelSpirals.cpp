@@ -23,8 +23,7 @@ using platform::Color;
 // away. Those steps skip their arithmetic and pixel; what they draw from
 // the generator they still draw, so the sequence stays the same.
 struct RunningSpiral {
-  RunningSpiral(const platform::Graphics& g, double cx, double cy, double spread)
-      : cx(cx), cy(cy) {
+  RunningSpiral(const platform::Graphics& g, double cx, double cy, double spread) : cx(cx), cy(cy) {
     const double w = g.Width(), h = g.Height();
     // A coordinate lands on the picture only while its offset from the
     // centre is below these reaches.
@@ -113,8 +112,8 @@ void DrawPixelStar(EffectContext& fx, double v) {
   for (double a = 1; a <= 6; a += 1) {
     for (double b = 1; b <= 6; b += 1) {
       // Component 256 is clamped: white.
-      const Color c = fx.randy.InRange(0, 1) == 0 ? platform::RGB(255, 255, 180)
-                                                  : platform::RGB(256, 256, 256);
+      const Color c =
+          fx.randy.InRange(0, 1) == 0 ? platform::RGB(255, 255, 180) : platform::RGB(256, 256, 256);
       const double t = a * v;
       if (spiral.Advance(t)) spiral.Pixel(fx, t, Sin, Cos, c);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "effects/figures/FigureTools.h"
 #include "platform/Graphics.h"
@@ -14,8 +15,9 @@ namespace {
 using platform::Color;
 using platform::TryInt32;
 
-// The counter series of a grid: 1, then each value grown by `grow` (the
-// next value is u + grow(u)), while the value is not above the bound.
+// The counter series of a grid: `first`, then next(u) after each step, while
+// the value is not above the bound (W for columns, H for rows). The 64-bit
+// counters cannot wrap on any picture size.
 struct Series {
   int64_t first;
   int64_t (*next)(int64_t);

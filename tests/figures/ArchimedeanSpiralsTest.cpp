@@ -51,9 +51,9 @@ TEST(ArchimedeanSpirals, LevelZeroDrawsTheFirstStepOrNothing) {
   EXPECT_EQ(ray.Ink(), LinesInk({{172, 115, 167, 115}}));
 
   // The guarded members draw nothing and draw no random number.
-  for (const Call& draw : {Whole(effects::DrawDazzel), Whole(effects::DrawSprialStar),
-                           Whole(effects::DrawRingsOfRock), Whole(effects::DrawPineapple),
-                           Real(effects::DrawArchimedesSpiral)}) {
+  for (const Call& draw :
+       {Whole(effects::DrawDazzel), Whole(effects::DrawSprialStar), Whole(effects::DrawRingsOfRock),
+        Whole(effects::DrawPineapple), Real(effects::DrawArchimedesSpiral)}) {
     EffectScene s;
     s.lastColor = Color(1, 2, 3);
     const platform::Random before = s.randy;

@@ -22,17 +22,16 @@ TEST(FigureEffectRows, EveryEffectIsDrawnWithItsArgumentsAndSkip) {
     SkipRule rule;
     int32_t amount;
   };
-  const Row special[] = {
-      {10, LevelForm::kTenth, false, false, SkipRule::kNone, 0},
-      {21, LevelForm::kReal, false, false, SkipRule::kAddUnlessSilent, 2},
-      {23, LevelForm::kReal, false, false, SkipRule::kAdd, 2},
-      {28, LevelForm::kReal, false, true, SkipRule::kNone, 0},
-      {31, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
-      {32, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
-      {33, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
-      {34, LevelForm::kReal, true, false, SkipRule::kNone, 0},
-      {35, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
-      {36, LevelForm::kReal, false, true, SkipRule::kNone, 0}};
+  const Row special[] = {{10, LevelForm::kTenth, false, false, SkipRule::kNone, 0},
+                         {21, LevelForm::kReal, false, false, SkipRule::kAddUnlessSilent, 2},
+                         {23, LevelForm::kReal, false, false, SkipRule::kAdd, 2},
+                         {28, LevelForm::kReal, false, true, SkipRule::kNone, 0},
+                         {31, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
+                         {32, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
+                         {33, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
+                         {34, LevelForm::kReal, true, false, SkipRule::kNone, 0},
+                         {35, LevelForm::kInteger, true, false, SkipRule::kNone, 0},
+                         {36, LevelForm::kReal, false, true, SkipRule::kNone, 0}};
   for (int32_t n = 10; n <= 36; ++n) {
     const effects::EffectEntry* e = effects::FindEffect(effects::EffectTable(), n);
     ASSERT_NE(e, nullptr);

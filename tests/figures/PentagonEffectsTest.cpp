@@ -78,8 +78,10 @@ TEST(PentagonEffects, MatrixDigitsAppearWhenTheRoundedLevelIsDrawn) {
 
 std::set<std::pair<int, int>> BrightLightDots(double v) {
   std::set<std::pair<int, int>> dots;
-  const int ax = static_cast<int>(167 + v * std::cos(v)), ay = static_cast<int>(115 + v * std::sin(v));
-  const int bx = static_cast<int>(167 + v * std::sin(v)), by = static_cast<int>(115 + v * std::cos(v));
+  const int ax = static_cast<int>(167 + v * std::cos(v)),
+            ay = static_cast<int>(115 + v * std::sin(v));
+  const int bx = static_cast<int>(167 + v * std::sin(v)),
+            by = static_cast<int>(115 + v * std::cos(v));
   // Counters 1 to 100 give k = 1 to 51: the directions repeat every five,
   // but the sines and cosines of the repeats differ in their last bits,
   // which can move a truncated coordinate by one.

@@ -85,7 +85,7 @@ TEST(PixelSpirals, ChristmasTreeWidensDownwardUnderItsStar) {
   for (const auto& [x, y] : s.Ink()) {
     const Color c = s.At(x, y);
     if (c == white || c == cream) continue;  // the star
-    EXPECT_GE(y, 40) << x;                    // Sign(t) = 1: y only grows
+    EXPECT_GE(y, 40) << x;                   // Sign(t) = 1: y only grows
     below += y > 40;
   }
   EXPECT_GT(below, 10);

@@ -30,8 +30,8 @@ TEST(PowerGrids, GeomagneticAtLevelZeroClimbsTheCentreColumn) {
   s.masterColor = Color(128, 128, 128);
   auto fx = s.Context();
   effects::DrawFlow(fx, 0);
-  EXPECT_EQ(s.Ink(), (Ink{{167, 51}, {167, 83}, {167, 99}, {167, 107}, {167, 111}, {167, 113},
-                          {167, 114}}));
+  EXPECT_EQ(s.Ink(),
+            (Ink{{167, 51}, {167, 83}, {167, 99}, {167, 107}, {167, 111}, {167, 113}, {167, 114}}));
 }
 
 TEST(PowerGrids, AtomAtLevelZeroKeepsItsColourAndDrawsWhiteGridPixels) {

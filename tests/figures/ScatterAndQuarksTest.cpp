@@ -53,7 +53,8 @@ TEST(RadialScatter, BlackHolesLastDotLiesLeftOfTheCentre) {
   double r = 0;
   for (int n = 100; n >= 1; --n) r = 10 + platform::Rnd() * 10;
   const double a = 10 * 6.283185307179586 / 1;
-  const int x = static_cast<int>(167 - r * std::cos(a)), y = static_cast<int>(115 - r * std::sin(a));
+  const int x = static_cast<int>(167 - r * std::cos(a)),
+            y = static_cast<int>(115 - r * std::sin(a));
   EXPECT_EQ(y, 115);
   EXPECT_LE(x, 157);
   platform::SeedRnd(21);
