@@ -191,6 +191,10 @@ class Window1 : public platform::Window {
   // Menu actions.
   bool _Prefs_Action();
   bool _HelpHowto_Action();
+  // Set the caption and the shortcut key (its first character, with Ctrl)
+  // of the menu item that opens the preferences.
+  void HidePrefs(const std::string& text);
+  void HidePrefsComandKey(const std::string& key);
 
   // The caution alert of the whole system: a modal box with one "Ok" button.
   void AlertMessage(const std::string& message);

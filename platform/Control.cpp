@@ -15,6 +15,21 @@ bool Control::SetProperty(const std::string& name, const PropertyValue& value) {
   return true;
 }
 
+void Control::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Control::HasMenuHandler(const std::string& itemName) const {
+  return menuHandlers_.count(itemName) > 0;
+}
+
+bool Control::RunMenuHandler(const std::string& itemName) {
+  auto it = menuHandlers_.find(itemName);
+  if (it == menuHandlers_.end() || !it->second) return false;
+  auto handler = it->second;  // a copy: the handler may close the window
+  return handler();
+}
+
 RectControl::RectControl(QWidget* parent) : QWidget(parent) {}
 
 void RectControl::SetWidth(int v) {

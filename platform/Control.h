@@ -7,7 +7,9 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,9 +36,20 @@ class Control : public PropertyTarget {
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
+  // The control's own menu handlers by menu item name. While the control's
+  // window is open they answer the items that no window handles; a handler
+  // returns true when it handled the command.
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  bool HasMenuHandler(const std::string& itemName) const;
+  // Runs the handler for the item; false when there is none or it declined.
+  bool RunMenuHandler(const std::string& itemName);
+
  protected:
   std::string name_;
   int32_t index_ = kNoIndex;
+
+ private:
+  std::map<std::string, std::function<bool()>> menuHandlers_;
 };
 
 class RectControl : public QWidget, public Control {

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -8,6 +9,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "platform/Application.h"
+#include "platform/Graphics.h"
 #include "platform/MenuItem.h"
 #include "platform/PropertyStream.h"
 #include "platform/ShapePainting.h"
@@ -25,8 +27,7 @@ class ContentArea : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    if (owner_->HasBackColor()) p.fillRect(rect(), ToQColor(owner_->BackColor()));
-    if (!owner_->Backdrop().isNull()) p.drawImage(0, 0, owner_->Backdrop());
+    owner_->PaintBackground(p);
   }
 
  private:
@@ -115,6 +116,7 @@ void Window::SetVisible(bool v) {
 }
 
 void Window::Show() {
+  if (closed_) return;
   visible_ = true;
   if (isMinimized()) showNormal();
   show();
@@ -189,12 +191,30 @@ void Window::SetMenuBar(MenuBar* bar) {
       Application::Quit(0);
       return;
     }
-    // The front window's handler first, then this window's.
-    if (auto* front = qobject_cast<Window*>(QApplication::activeWindow());
-        front && front != this && front->RunMenuHandler(item.Name))
+    // The front window's handler first, then this window's, then the
+    // handlers of the controls of the open windows.
+    auto* front = qobject_cast<Window*>(QApplication::activeWindow());
+    if (front && front != this && front->RunMenuHandler(item.Name)) return;
+    if (RunMenuHandler(item.Name)) return;
+    if (front && front != this && !front->IsClosed() && front->RunControlMenuHandler(item.Name))
       return;
-    RunMenuHandler(item.Name);
+    if (RunControlMenuHandler(item.Name)) return;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* other = qobject_cast<Window*>(top);
+      if (other && other != this && other != front && !other->IsClosed() &&
+          other->RunControlMenuHandler(item.Name))
+        return;
+    }
   }));
+}
+
+void Window::UpdateMenuItem(const MenuItem& item) {
+  QWidget* bar = menuWidget();
+  if (!bar) return;
+  for (QAction* action : bar->findChildren<QAction*>(QString::fromStdString(item.Name))) {
+    action->setText(QString::fromStdString(item.Text));
+    action->setShortcut(item.Shortcut());
+  }
 }
 
 void Window::SetOpacity(double value) {
@@ -232,11 +252,11 @@ bool Window::SetProperty(const std::string& name, const PropertyValue& value) {
     backColor_ = value.AsColor();
     content_->update();
   } else if (name == "CloseButton") {
-    setWindowFlag(Qt::WindowCloseButtonHint, value.AsBool());
+    SetFrameButton(Qt::WindowCloseButtonHint, value.AsBool());
   } else if (name == "MaximizeButton") {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, value.AsBool());
+    SetFrameButton(Qt::WindowMaximizeButtonHint, value.AsBool());
   } else if (name == "MinimizeButton") {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, value.AsBool());
+    SetFrameButton(Qt::WindowMinimizeButtonHint, value.AsBool());
   } else if (name == "Resizeable") {
     resizeable_ = value.AsBool();
     if (!resizeable_) setFixedSize(size());
@@ -252,6 +272,13 @@ bool Window::SetProperty(const std::string& name, const PropertyValue& value) {
     return false;
   }
   return true;
+}
+
+void Window::SetFrameButton(Qt::WindowType button, bool on) {
+  // The buttons asked for and no others: without CustomizeWindowHint a
+  // window that asks for none would get the window manager's usual ones.
+  setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlag(button, on);
 }
 
 void Window::ApplyStream(std::string_view stream) {
@@ -300,6 +327,23 @@ void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> h
 
 bool Window::HasMenuHandler(const std::string& itemName) const {
   return menuHandlers_.count(itemName) > 0;
+}
+
+bool Window::RunControlMenuHandler(const std::string& itemName) {
+  for (Control* control : controls_)
+    if (control->RunMenuHandler(itemName)) return true;
+  return false;
+}
+
+void Window::PaintBackground(QPainter& painter) {
+  if (hasBackColor_) painter.fillRect(content_->rect(), ToQColor(backColor_));
+  if (!backdrop_.isNull()) painter.drawImage(0, 0, backdrop_);
+  if (!handlesPaint_) return;
+  QImage layer(content_->size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  Graphics g(&layer);
+  Event_Paint(g);
+  painter.drawImage(0, 0, layer);
 }
 
 bool Window::RunMenuHandler(const std::string& itemName) {

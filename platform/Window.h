@@ -21,9 +21,11 @@
 #include "platform/PropertyTarget.h"
 
 class QEventLoop;
+class QPainter;
 
 namespace platform {
 
+class Graphics;
 class MenuBar;
 class MenuItem;
 class Timer;
@@ -55,7 +57,7 @@ class Window : public QMainWindow, public PropertyTarget {
   void SetTitle(const std::string& title);
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
-  // Show brings the window to the front.
+  // Show brings the window to the front; a window that has closed stays closed.
   void Show();
   // Shows the window modally: no other window takes input until it closes,
   // and the call returns once it has closed (the window may be deleted by
@@ -82,6 +84,8 @@ class Window : public QMainWindow, public PropertyTarget {
   const QImage& Backdrop() const { return backdrop_; }
   void SetMenuBar(MenuBar* bar);
   MenuBar* GetMenuBar() const { return menuBar_; }
+  // Shows an item's changed caption and shortcut in the window's menu bar.
+  void UpdateMenuItem(const MenuItem& item);
   // The window's opacity, 0.0 to 1.0.
   void SetOpacity(double value);
   double Opacity() const;
@@ -117,6 +121,12 @@ class Window : public QMainWindow, public PropertyTarget {
   bool HasMenuHandler(const std::string& itemName) const;
   // Runs the handler for the item; false when there is none or it declined.
   bool RunMenuHandler(const std::string& itemName);
+  // Runs the first handler for the item among the window's controls.
+  bool RunControlMenuHandler(const std::string& itemName);
+
+  // Paints the content area's background: the back colour, the backdrop
+  // picture and what the window's Paint event draws (under the controls).
+  void PaintBackground(QPainter& painter);
 
   // The widget that holds the controls and paints the backdrop.
   QWidget* Content() const { return content_; }
@@ -132,6 +142,10 @@ class Window : public QMainWindow, public PropertyTarget {
   virtual void Event_Activate() {}
   virtual void Event_Minimize() {}
   virtual void Event_Restore() {}
+  // The Paint event, raised each time the content area is drawn, for the
+  // windows that said so with HandlePaint(); `g` draws on the background.
+  virtual void Event_Paint(Graphics& g) { (void)g; }
+  void HandlePaint() { handlesPaint_ = true; }
 
   // Creates a control of class C registered under `name` (and `index` for a
   // control-array member): text settings first when given, then the stream.
@@ -150,6 +164,7 @@ class Window : public QMainWindow, public PropertyTarget {
   void ApplyControlStream(Control& control, std::string_view stream);
   int ChromeHeight() const;
   void ApplySizeLimits();
+  void SetFrameButton(Qt::WindowType button, bool on);
 
   QWidget* content_;
   std::vector<Control*> controls_;
@@ -167,6 +182,7 @@ class Window : public QMainWindow, public PropertyTarget {
   bool wasMinimized_ = false;
   int minW_ = 0, minH_ = 0, maxW_ = QWIDGETSIZE_MAX, maxH_ = QWIDGETSIZE_MAX;
   bool resizeable_ = true;
+  bool handlesPaint_ = false;
   // The event loop of a ShowModal that is waiting for this window to close.
   QEventLoop* modalLoop_ = nullptr;
 };

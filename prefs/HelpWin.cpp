@@ -1,14 +1,51 @@
 #include "prefs/HelpWin.h"
 
+#include <QPointer>
+
+#include "app/Backdrop.h"
+#include "app/Window1.h"
+#include "platform/HTMLViewer.h"
 #include "platform/LayoutRow.h"
+#include "prefs/layout/HelpWinLayout.h"
 
-using namespace platform;
+using platform::HTMLViewer;
 
-HelpWin& HelpWin::Instance() { return ImplicitInstance<HelpWin>(); }
-HelpWin* HelpWin::IfOpen() { return OpenInstance<HelpWin>(); }
+HelpWin& HelpWin::Instance() { return platform::ImplicitInstance<HelpWin>(); }
+HelpWin* HelpWin::IfOpen() { return platform::OpenInstance<HelpWin>(); }
 
-void HelpWin::Layout() {
-  static const ControlRow row{ControlClass::Window, "", kNoIndex, 0, 0, 700, 364, "",
-                              {Set("Frame", 3), Set("Title", "Help"), Set("Resizeable", false)}};
-  ApplyStream(EncodeRow(row));
+void HelpWin::Layout() { ApplyStream(platform::EncodeRow(layout::HelpWinRow())); }
+
+void HelpWin::CreateControls() { _CreateControls0(); }
+
+void HelpWin::_CreateControls0() {
+  const platform::ControlRow& row = layout::HelpWinViewer();
+  HTMLViewer& viewer = CreateControl<HTMLViewer>(row.name, row.index, platform::EncodeRow(row));
+  // The viewer's own Edit handlers answer the Edit menu while the window exists.
+  static constexpr std::pair<const char*, bool (HTMLViewer::*)()> kEditHandlers[] = {
+      {"EditClear", &HTMLViewer::_EditClear_Action},
+      {"EditCopy", &HTMLViewer::_EditCopy_Action},
+      {"EditCut", &HTMLViewer::_EditCut_Action},
+      {"EditPaste", &HTMLViewer::_EditPaste_Action},
+      {"EditSelectAll", &HTMLViewer::_EditSelectAll_Action},
+  };
+  QPointer<HTMLViewer> guard(&viewer);
+  for (const auto& [item, handler] : kEditHandlers)
+    viewer.AddMenuHandler(item, [guard, handler] { return guard && ((*guard).*handler)(); });
+}
+
+HTMLViewer* HelpWin::HTMLViewer1() const { return Find<HTMLViewer>("HTMLViewer1"); }
+
+void HelpWin::Event_Open() {
+  HTMLViewer1()->SetWidth(Width());
+  HTMLViewer1()->SetHeight(Height());
+  const platform::FolderItem resources = ResourcesFolder();
+  const platform::FolderItem page =
+      resources.IsNone() ? platform::FolderItem() : resources.Child("help").Child("help.html");
+  if (page.IsNone() || !page.Exists()) {
+    Window1::Instance().AlertMessage("Unable to find How to help file");
+    // Closed before it was ever shown: the menu's Show then finds it closed.
+    Close();
+    return;
+  }
+  HTMLViewer1()->LoadURL(page.URLPath());
 }

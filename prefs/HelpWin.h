@@ -1,8 +1,17 @@
 #pragma once
-// The help window. At most one exists: Instance() returns the open one or
-// builds a new one.
+// The help window: one page viewer, filling the window, showing the help page
+// "help.html" from the application's resources. When the page is missing it
+// says so through the main window's alert and closes itself (it is never
+// shown empty). While it exists, the Edit menu's items act on the page.
+//
+// At most one exists: Instance() returns the open one or builds a new one,
+// which loads the page afresh.
 
 #include "platform/Window.h"
+
+namespace platform {
+class HTMLViewer;
+}
 
 class HelpWin : public platform::Window {
   Q_OBJECT
@@ -11,4 +20,10 @@ class HelpWin : public platform::Window {
   static HelpWin* IfOpen();
 
   void Layout() override;
+  void CreateControls() override;
+  void _CreateControls0();
+
+  platform::HTMLViewer* HTMLViewer1() const;
+
+  void Event_Open() override;
 };

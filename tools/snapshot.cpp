@@ -4,7 +4,8 @@
 //   vorn-snapshot <output folder>
 //   vorn-snapshot --effects <output folder>
 //
-// writes <folder>/vorn-full.png and <folder>/vorn-compact.png; with
+// writes <folder>/vorn-full.png and <folder>/vorn-compact.png, and pictures
+// of the preferences, About and help windows; with
 // --effects, a picture of every visualizer effect and a contact sheet of
 // them (tools/EffectPictures.h). The run uses
 // a temporary home folder, so no settings or music of the user are read or
@@ -20,6 +21,9 @@
 #include "platform/Application.h"
 #include "platform/Oval.h"
 #include "platform/Services.h"
+#include "prefs/AboutWind.h"
+#include "prefs/HelpWin.h"
+#include "prefs/PrefsWnd.h"
 #include "tools/EffectPictures.h"
 
 namespace {
@@ -47,6 +51,25 @@ bool Grab(Window1& w, const QString& path) {
   return ok;
 }
 
+// The preferences, About and help windows, each as it first opens:
+// <folder>/vorn-prefs.png, vorn-about.png and vorn-help.png.
+bool GrabSideWindows(const QDir& out) {
+  bool ok = true;
+  const auto grab = [&](platform::Window& window, const char* file) {
+    window.Show();
+    QCoreApplication::processEvents();
+    const QString path = out.filePath(QString::fromLatin1(file));
+    const bool saved = window.Content()->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    ok = saved && ok;
+    window.Close();
+  };
+  grab(PrefsWnd::Instance(), "vorn-prefs.png");
+  grab(AboutWind::Instance(), "vorn-about.png");
+  grab(HelpWin::Instance(), "vorn-help.png");
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +90,7 @@ int main(int argc, char** argv) {
   w.ConvertBtn()->Press(1, 1);
   w.ConvertBtn()->Release(1, 1);
   ok = Grab(w, out.filePath("vorn-compact.png")) && ok;
+  ok = GrabSideWindows(out) && ok;
   w.Close();
   Finalize();
   return ok ? 0 : 1;
