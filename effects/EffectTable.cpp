@@ -9,16 +9,25 @@
 #include "effects/clouds/PointClouds.h"
 #include "effects/clouds/SeismicTrace.h"
 #include "effects/clouds/Traces.h"
+#include "effects/figures/ArchimedeanSpirals.h"
 #include "effects/figures/GridMembers.h"
 #include "effects/figures/LightningFigures.h"
+#include "effects/figures/LogarithmicSpirals.h"
 #include "effects/figures/MirroredPixels.h"
 #include "effects/figures/OrbitDots.h"
+#include "effects/figures/PentagonEffects.h"
 #include "effects/figures/PersistentParticles.h"
+#include "effects/figures/PixelSpirals.h"
 #include "effects/figures/PlainShapes.h"
+#include "effects/figures/PolygonEffects.h"
 #include "effects/figures/PolygonWheels.h"
+#include "effects/figures/PowerGrids.h"
+#include "effects/figures/Quarks.h"
+#include "effects/figures/RadialScatter.h"
 #include "effects/figures/SpiralStretch.h"
 #include "effects/figures/SquareRootCurves.h"
 #include "effects/figures/StereoSpirals.h"
+#include "effects/figures/WhirlPool.h"
 #include "platform/Conversion.h"
 
 namespace effects {
@@ -42,6 +51,48 @@ void Star(EffectContext& fx, const EffectCall& c) {
 }
 void Square(EffectContext& fx, const EffectCall& c) { DrawSquare(fx, Whole(c.level), c.band); }
 void Wave(EffectContext& fx, const EffectCall& c) { DrawWave(fx, Whole(c.level), c.band); }
+
+// Figures of effects 10 to 36: polygons, pixel spirals, power grids, radial
+// scatters, quarks, pentagons, Archimedean and logarithmic spirals, whirl pool.
+void RockCircles(EffectContext& fx, const EffectCall& c) { DrawRockCircles(fx, c.level); }
+void Ferris(EffectContext& fx, const EffectCall& c) { DrawFerris(fx, c.level); }
+void RockCircles2(EffectContext& fx, const EffectCall& c) {
+  DrawRockCircles2(fx, c.level, c.side);
+}
+void PixelSpace(EffectContext& fx, const EffectCall& c) { DrawPixelSpace(fx, c.level); }
+void PixelStarBurst(EffectContext& fx, const EffectCall& c) { DrawPixelStarBurst(fx, c.level); }
+void ChristmasTree(EffectContext& fx, const EffectCall& c) {
+  DrawPixelChristmasTree(fx, c.level);
+}
+void Flow(EffectContext& fx, const EffectCall& c) { DrawFlow(fx, c.level); }
+void PowerCore(EffectContext& fx, const EffectCall& c) { DrawPowerCore(fx, c.level); }
+void Atom(EffectContext& fx, const EffectCall& c) { DrawCircle(fx, c.level); }
+void BlackHole(EffectContext& fx, const EffectCall& c) { Drawblackhole(fx, c.level); }
+void SpiralShell(EffectContext& fx, const EffectCall& c) { DrawSpiralShell(fx, c.level); }
+void RainbowWave(EffectContext& fx, const EffectCall& c) { DrawRainbowWave(fx, c.level); }
+void Quarks(EffectContext& fx, const EffectCall& c) { DrawQuarks(fx, c.level); }
+void PointStar(EffectContext& fx, const EffectCall& c) { DrawPointStar(fx, c.level); }
+void LightLife(EffectContext& fx, const EffectCall& c) { DrawLightLife(fx, c.level); }
+void Archimedes(EffectContext& fx, const EffectCall& c) { DrawArchimedes(fx, c.level); }
+void ArchimedesStar(EffectContext& fx, const EffectCall& c) { DrawArchimedesStar(fx, c.level); }
+void Dazzel(EffectContext& fx, const EffectCall& c) { DrawDazzel(fx, Whole(c.level), c.band); }
+void SprialStar(EffectContext& fx, const EffectCall& c) {
+  DrawSprialStar(fx, Whole(c.level), c.band);
+}
+void RingsOfRock(EffectContext& fx, const EffectCall& c) {
+  DrawRingsOfRock(fx, Whole(c.level), c.band);
+}
+void ArchimedesSpiral(EffectContext& fx, const EffectCall& c) {
+  DrawArchimedesSpiral(fx, c.level, c.band);
+}
+void Pineapple(EffectContext& fx, const EffectCall& c) {
+  DrawPineapple(fx, Whole(c.level), c.band);
+}
+void Show(EffectContext& fx, const EffectCall& c) { DrawShow(fx, c.level); }
+void Lazerfest(EffectContext& fx, const EffectCall& c) { Drawlazerfest(fx, c.level, c.side); }
+void LogSpiral(EffectContext& fx, const EffectCall& c) { DrawLogSpiral(fx, c.level); }
+void WhirlPool(EffectContext& fx, const EffectCall& c) { DrawWhirlPool(fx, c.level); }
+void Attack(EffectContext& fx, const EffectCall& c) { DrawAttack(fx, c.level); }
 
 // Spiral stretches, stereo spirals, mirrored pixels, persistent particles,
 // power grids, plain shapes, lightning figures, polygon wheels, square-root
@@ -73,33 +124,33 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {7, "Star", "DrawStar", LevelForm::kInteger, true, true, {}, "first nine", Star},
     {8, "Party Box", "DrawSquare", LevelForm::kInteger, true, false, {}, "first nine", Square},
     {9, "Sound Wave", "DrawWave", LevelForm::kInteger, true, false, {}, "first nine", Wave},
-    {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", nullptr},
-    {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
-    {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
-    {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", nullptr},
-    {14, "Power Core", "DrawPowerCore", LevelForm::kReal, false, false, {}, "power grid", nullptr},
-    {15, "Black Hole", "Drawblackhole", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
-    {16, "Spiral", "DrawSpiralShell", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
-    {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", nullptr},
-    {18, "Quarks", "DrawQuarks", LevelForm::kReal, false, false, {}, "quarks", nullptr},
-    {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", nullptr},
-    {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", nullptr},
-    {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", nullptr},
-    {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", nullptr},
-    {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", nullptr},
-    {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
-    {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", nullptr},
-    {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
-    {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", nullptr},
-    {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", nullptr},
-    {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", nullptr},
-    {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", nullptr},
-    {31, "Dazzel", "DrawDazzel", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {32, "SpiralStar", "DrawSprialStar", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", nullptr},
-    {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", nullptr},
-    {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", nullptr},
+    {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", RockCircles},
+    {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", PixelSpace},
+    {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", PixelStarBurst},
+    {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", Flow},
+    {14, "Power Core", "DrawPowerCore", LevelForm::kReal, false, false, {}, "power grid", PowerCore},
+    {15, "Black Hole", "Drawblackhole", LevelForm::kReal, false, false, {}, "radial scatter", BlackHole},
+    {16, "Spiral", "DrawSpiralShell", LevelForm::kReal, false, false, {}, "radial scatter", SpiralShell},
+    {17, "Wave", "DrawRainbowWave", LevelForm::kReal, false, false, {}, "radial scatter", RainbowWave},
+    {18, "Quarks", "DrawQuarks", LevelForm::kReal, false, false, {}, "quarks", Quarks},
+    {19, "Christmas Tree", "DrawPixelChristmasTree", LevelForm::kReal, false, false, {}, "pixel spiral", ChristmasTree},
+    {20, "Stars", "DrawPointStar", LevelForm::kReal, false, false, {}, "pentagon", PointStar},
+    {21, "Bright Light", "DrawLightLife", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 2}, "pentagon", LightLife},
+    {22, "FerrisWheel", "DrawFerris", LevelForm::kReal, false, false, {}, "polygon", Ferris},
+    {23, "Whirl Pool", "DrawWhirlPool", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "whirl pool", WhirlPool},
+    {24, "Archimedes", "DrawArchimedes", LevelForm::kReal, false, false, {}, "archimedean spiral", Archimedes},
+    {25, "Explosion", "DrawArchimedesStar", LevelForm::kReal, false, false, {}, "archimedean spiral", ArchimedesStar},
+    {26, "Stage Show", "DrawShow", LevelForm::kReal, false, false, {}, "logarithmic spiral", Show},
+    {27, "Atom", "DrawCircle", LevelForm::kReal, false, false, {}, "power grid", Atom},
+    {28, "Lazer Fest", "Drawlazerfest", LevelForm::kReal, false, true, {}, "logarithmic spiral", Lazerfest},
+    {29, "Event Horizon", "DrawLogSpiral", LevelForm::kReal, false, false, {}, "logarithmic spiral", LogSpiral},
+    {30, "Attack", "DrawAttack", LevelForm::kReal, false, false, {}, "whirl pool", Attack},
+    {31, "Dazzel", "DrawDazzel", LevelForm::kInteger, true, false, {}, "archimedean spiral", Dazzel},
+    {32, "SpiralStar", "DrawSprialStar", LevelForm::kInteger, true, false, {}, "archimedean spiral", SprialStar},
+    {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", RingsOfRock},
+    {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", ArchimedesSpiral},
+    {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", Pineapple},
+    {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", RockCircles2},
     {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", CurveReal<DrawSnowFlake>},
     {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", CurveSided<DrawXWings>},
     {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", CurveSided<DrawSuperNova>},

@@ -6,6 +6,7 @@
 // effects 1 to 8 at level 0 and band -1. Built with AddressSanitizer and
 // UndefinedBehaviorSanitizer, any fault stops the program with a report.
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -61,7 +62,9 @@ platform::MemoryBlock Block(float level) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Effects that draw text need the application's fonts.
+  QGuiApplication app(argc, argv);
   const float kLevels[] = {0.0f,
                            0.0001f,
                            0.5f,

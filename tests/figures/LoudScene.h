@@ -1,0 +1,19 @@
+#pragma once
+// A scene whose generator's first random CMY colour is not black (all three
+// values 1), so that what a loud call draws in it shows on the black picture.
+
+#include "../instruments/EffectScene.h"
+
+namespace testing_support {
+
+struct LoudScene : EffectScene {
+  LoudScene() {
+    for (double seed = 1;; ++seed) {
+      randy.Seed(seed);
+      platform::Random probe = randy;
+      if (probe.InRange(0, 1) + probe.InRange(0, 1) + probe.InRange(0, 1) < 3) break;
+    }
+  }
+};
+
+}  // namespace testing_support
