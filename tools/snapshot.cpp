@@ -3,7 +3,8 @@
 //
 //   vorn-snapshot <output folder>
 //
-// writes <folder>/vorn-full.png and <folder>/vorn-compact.png. The run uses
+// writes <folder>/vorn-full.png and <folder>/vorn-compact.png, and
+// <folder>/vorn-playing.png, the panel in mid-track. The run uses
 // a temporary home folder, so no settings or music of the user are read or
 // written.
 
@@ -15,8 +16,15 @@
 #include "app/StartUp.h"
 #include "app/Window1.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Label.h"
+#include "platform/MemoryBlock.h"
+#include "platform/MoviePlayer.h"
 #include "platform/Oval.h"
 #include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/SoundTrack.h"
+#include "tools/MusicScript.h"
 
 namespace {
 
@@ -43,6 +51,28 @@ bool Grab(Window1& w, const QString& path) {
   return ok;
 }
 
+// The full panel in mid-track, with everything that moves held still: a
+// stereo track with a fixed title, one frame of the music script for the
+// levels, and fixed tone settings, play time and odometer.
+bool GrabPlaying(Window1& w, const QString& path) {
+  w.freqResults = std::make_shared<platform::MemoryBlock>(8 + 4 * 60);
+  music_script::Fill(*w.freqResults, 4);
+  w.SoundTrack = std::make_shared<platform::SoundTrack>(std::weak_ptr<platform::Movie>(), 1, 2);
+  w.NowPlaying = "--- Stereo Test Tone.ogg ---";
+  w.XScroll = 6;
+  w.StereoLight()->SetTextColor(platform::RGB(102, 204, 255));
+  w.BassSlider()->SetValue(61);
+  w.TrebSlider()->SetValue(-41);
+  w.Volume()->SetValue(400);
+  w.PlayTime()->SetText("003.07");
+  w.mileage()->SetText("0000000000000062.05");
+  w.AudioPlayer()->SetVisible(true);
+  w.CurrentViz = 5;
+  w.ShowViz = true;
+  w.Viz()->SetVisible(true);
+  return Grab(w, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +89,9 @@ int main(int argc, char** argv) {
   w.ConvertBtn()->Press(1, 1);
   w.ConvertBtn()->Release(1, 1);
   ok = Grab(w, out.filePath("vorn-compact.png")) && ok;
+  w.ConvertBtn()->Press(1, 1);
+  w.ConvertBtn()->Release(1, 1);
+  ok = GrabPlaying(w, out.filePath("vorn-playing.png")) && ok;
   w.Close();
   Finalize();
   return ok ? 0 : 1;
