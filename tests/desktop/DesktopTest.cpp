@@ -116,7 +116,10 @@ class Player {
     env.remove("XDG_MUSIC_DIR");
     env.remove("XDG_DOCUMENTS_DIR");
     process_.setProcessEnvironment(env);
+    // Nothing reads the player's output while the test waits: it goes
+    // straight on (errors) or nowhere, never into a pipe that could fill.
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setStandardOutputFile(QProcess::nullDevice());
     StartOwned(process_, executable, {});
     process_.waitForStarted(kActionMs);
   }
@@ -203,7 +206,9 @@ class DesktopTest : public ::testing::Test {
           << tool << " is missing: tools/install-deps installs it";
     g_desktop = new Desktop;
     // The server picks a free display number and writes it to its output.
-    // No key repeat: a key held a moment too long must not answer the next dialog.
+    // No key repeat: a key held a moment too long must not answer the next
+    // dialog. The server's log is not wanted.
+    g_desktop->server.setStandardErrorFile(QProcess::nullDevice());
     StartOwned(g_desktop->server, "Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
                                      "-ardelay", "600000"});
     ASSERT_TRUE(WaitFor(
@@ -218,6 +223,8 @@ class DesktopTest : public ::testing::Test {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", g_desktop->display);
     g_desktop->manager.setProcessEnvironment(env);
+    g_desktop->manager.setStandardOutputFile(QProcess::nullDevice());
+    g_desktop->manager.setStandardErrorFile(QProcess::nullDevice());
     StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
     ASSERT_TRUE(g_desktop->manager.waitForStarted(kActionMs));
     // The window manager is up once it has announced itself on the root window.
