@@ -20,10 +20,13 @@ constexpr int32_t kHeight = 410;
 constexpr int32_t kAnchorTopCentre = 4;
 constexpr int kSlideMilliseconds = 180;
 
-// Half a step of a centred anchor: worked out in double precision, then
-// converted to a whole pixel.
+// Half a step of a centred anchor: the half of the change is worked out in
+// double precision and converted to a whole pixel (toward zero) before it is
+// applied. An odd change then moves the edge by the same whole number of
+// pixels on the way there and on the way back, so a round trip ends where it
+// began.
 int32_t HalfStep(int32_t value, int32_t delta, int sign) {
-  return platform::Int32Or(value + sign * (delta / 2.0), value);
+  return value + sign * platform::Int32Or(delta / 2.0, 0);
 }
 
 }  // namespace
@@ -52,14 +55,14 @@ void Window1::ConvertBtn_MouseUp(platform::Oval& key, int32_t, int32_t) {
   key.SetFillColor(platform::Color::FromHex(0x808080));
 }
 
-void Window1::Event_Minimize() {
-  miniScroller()->SetVisible(true);
-  SmoothResize(Instance(), kCompactWidth, kHeight, kAnchorTopCentre);
-}
+// A minimised window is out of sight, so it keeps its size: resizing a window
+// that the window manager has just iconified makes X window managers map it
+// again. The window therefore comes back at the size and place it had.
+void Window1::Event_Minimize() { miniScroller()->SetVisible(true); }
 
 void Window1::Event_Restore() {
   if (!Convertable) {
-    SmoothResize(Instance(), kFullWidth, kHeight, kAnchorTopCentre);
+    if (Width() != kFullWidth) SmoothResize(Instance(), kFullWidth, kHeight, kAnchorTopCentre);
     miniScroller()->SetVisible(false);
   }
   ZeroOut(Viz()->GetGraphics());

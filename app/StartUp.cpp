@@ -12,10 +12,13 @@ namespace {
 std::unique_ptr<App> g_app;
 }
 
+void FitFonts() {
+  platform::SetFaceFit("Digital", kDigitalFit);
+  platform::SetFaceFit("System", kSystemFit);
+}
+
 void StartUp() {
-  // The panel's seven-segment face is drawn narrower than it was designed,
-  // so that read-outs such as the odometer's 19 characters fit their labels.
-  platform::SetFontStretch("Digital", kDigitalFontStretch);
+  FitFonts();
   FileTypes::_Initialize();
   g_app = std::make_unique<App>();
   g_app->SetMenuBar(&MenuBar1::Instance());

@@ -29,7 +29,8 @@ Window1& Window1::Instance() { return platform::ImplicitInstance<Window1>(); }
 
 Window1* Window1::IfOpen() { return platform::OpenInstance<Window1>(); }
 
-Window1::Window1() = default;
+// Message boxes and alerts sit over the main window.
+Window1::Window1() { platform::SetDialogOwner(this); }
 Window1::~Window1() = default;
 
 // ---------------------------------------------------------------------------

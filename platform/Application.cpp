@@ -17,6 +17,20 @@ namespace {
 
 Application* g_app = nullptr;
 bool g_quitRequested = false;
+bool g_quitCarriedOut = false;
+int g_exitCode = 0;
+
+// Closes every window (each one runs its Close event) and ends the event
+// loops that are running. A quit carried out inside a nested loop, before the
+// main loop has started, is remembered, so that the main loop does not start.
+void CarryOutQuit() {
+  if (!g_quitCarriedOut) {
+    g_quitCarriedOut = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* win = qobject_cast<Window*>(w); win && !win->IsClosed()) win->close();
+  }
+  QCoreApplication::exit(g_exitCode);
+}
 
 std::string KindOf(const std::exception& error) {
   if (auto* rt = dynamic_cast<const RuntimeException*>(&error)) return rt->KindName();
@@ -43,15 +57,9 @@ std::string Application::ExecutableFolder() {
 
 void Application::Quit(int exitCode) {
   g_quitRequested = true;
-  QMetaObject::invokeMethod(
-      qApp,
-      [exitCode] {
-        // Closing the windows first lets each one run its Close event.
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* win = qobject_cast<Window*>(w); win && !win->IsClosed()) win->close();
-        QCoreApplication::exit(exitCode);
-      },
-      Qt::QueuedConnection);
+  g_quitCarriedOut = false;
+  g_exitCode = exitCode;
+  QMetaObject::invokeMethod(qApp, [] { CarryOutQuit(); }, Qt::QueuedConnection);
 }
 
 bool Application::QuitRequested() { return g_quitRequested; }
@@ -86,6 +94,17 @@ bool EventLoop::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
-int EventLoop::Run() { return exec(); }
+int EventLoop::Run() {
+  // A quit requested before the loop started may already have been carried
+  // out inside a dialog's own loop, where ending the loops could not reach
+  // the main loop that had not started yet: then the main loop does not run.
+  if (g_quitRequested && g_quitCarriedOut) {
+    g_quitRequested = false;
+    return g_exitCode;
+  }
+  const int code = exec();
+  g_quitRequested = false;
+  return code;
+}
 
 }  // namespace platform

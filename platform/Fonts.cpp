@@ -9,19 +9,36 @@ namespace platform {
 namespace {
 
 std::map<std::string, QString>& Aliases() {
-  static std::map<std::string, QString> aliases{{"Arial", QStringLiteral("Liberation Sans")}};
+  // The system face of the design was a narrow one: its captions were laid
+  // out to fit the keys and lamps at their sizes.
+  static std::map<std::string, QString> aliases{{"Arial", QStringLiteral("Liberation Sans")},
+                                                {"System", QStringLiteral("Liberation Sans Narrow")}};
   return aliases;
 }
 
-std::map<std::string, int>& Stretches() {
-  static std::map<std::string, int> stretches;
-  return stretches;
+std::map<std::string, FaceFit>& Fits() {
+  static std::map<std::string, FaceFit> fits;
+  return fits;
+}
+
+// The pixel size a fitted face is drawn at for an asked size.
+int FittedPixelSize(double asked, const FaceFit& fit) {
+  const int full = static_cast<int>(asked + 0.5);
+  const int scaled = static_cast<int>(asked * fit.sizePercent / 100.0 + 0.5);
+  return std::max({scaled, std::min(fit.minPixels, full), 1});
 }
 
 }  // namespace
 
+void SetFaceFit(const std::string& alias, FaceFit fit) {
+  fit.sizePercent = std::clamp(fit.sizePercent, 1, 400);
+  fit.minPixels = std::clamp(fit.minPixels, 0, 4096);
+  fit.stretchPercent = std::clamp(fit.stretchPercent, 1, 4000);
+  Fits()[alias] = fit;
+}
+
 void SetFontStretch(const std::string& alias, int percent) {
-  Stretches()[alias] = std::clamp(percent, 1, 4000);
+  Fits()[alias].stretchPercent = std::clamp(percent, 1, 4000);
 }
 
 bool RegisterFontFile(const QString& path, const std::string& alias) {
@@ -35,17 +52,26 @@ bool RegisterFontFile(const QString& path, const std::string& alias) {
 
 QFont FontFor(const std::string& family, double pixelSize, bool bold, bool italic, bool underline) {
   QFont font = QApplication::font();
-  if (family != "System" && !family.empty()) {
-    auto it = Aliases().find(family);
-    font.setFamily(it != Aliases().end() ? it->second : QString::fromStdString(family));
-  }
+  const std::string name = family.empty() ? "System" : family;
+  auto alias = Aliases().find(name);
+  font.setFamily(alias != Aliases().end() ? alias->second : QString::fromStdString(name));
+  const auto fit = Fits().find(name);
   // Sizes that are not a sensible positive number keep the default size.
-  if (pixelSize > 0 && pixelSize < 4096) font.setPixelSize(static_cast<int>(pixelSize + 0.5));
-  if (auto it = Stretches().find(family); it != Stretches().end()) font.setStretch(it->second);
+  if (pixelSize > 0 && pixelSize < 4096)
+    font.setPixelSize(fit != Fits().end() ? FittedPixelSize(pixelSize, fit->second)
+                                          : static_cast<int>(pixelSize + 0.5));
+  // A stretch other than the face's own is drawn by scaling its glyphs; a
+  // fit at 100 % leaves the face as it is (a narrow face stays narrow).
+  if (fit != Fits().end() && fit->second.stretchPercent != 100)
+    font.setStretch(fit->second.stretchPercent);
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);
-  font.setStyleStrategy(QFont::NoAntialias);
+  // Text is drawn without antialiasing, except in a fitted face that asks
+  // for it: a segment face drawn smaller than its design keeps its thin
+  // diagonal segments only when their edges are smoothed.
+  const bool smooth = fit != Fits().end() && fit->second.antialiased;
+  font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
   return font;
 }
 

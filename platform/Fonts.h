@@ -1,8 +1,10 @@
 #pragma once
 // Font names of the design data mapped onto real fonts: "Digital" is the
-// seven-segment face loaded from the application's resources, "Arial" is
-// Liberation Sans and "System" is the application's default font. Sizes are
-// pixel sizes; 0 means the default size.
+// segment face loaded from the application's resources, "Arial" is
+// Liberation Sans and "System" is Liberation Sans Narrow. Sizes are pixel
+// sizes; 0 means the default size. A face that stands in for a design font
+// with other proportions can be fitted: drawn at a share of the asked size
+// and narrowed, so that its text fills the box the design gave that text.
 
 #include <QFont>
 #include <QString>
@@ -14,8 +16,21 @@ namespace platform {
 // `alias`. Returns false when the file is missing or unreadable.
 bool RegisterFontFile(const QString& path, const std::string& alias);
 
+// How the face of a font name is fitted to the design's text boxes: its
+// pixel size is `sizePercent` of the asked size, rounded, but not below
+// `minPixels` (nor above the asked size), its glyphs are drawn at
+// `stretchPercent` of their natural width, and with smoothed edges when
+// `antialiased` (all other text is drawn without antialiasing).
+struct FaceFit {
+  int sizePercent = 100;
+  int minPixels = 0;
+  int stretchPercent = 100;
+  bool antialiased = false;
+};
+void SetFaceFit(const std::string& alias, FaceFit fit);
+
 // Draws every text of the font `alias` at `percent` of its natural width
-// (100: as designed).
+// (100: as designed); the rest of its fit stays.
 void SetFontStretch(const std::string& alias, int percent);
 
 // The QFont for a design font name, pixel size and style.

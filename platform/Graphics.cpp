@@ -600,7 +600,8 @@ void Graphics::DrawString(const std::string& text, double x, double y) {
     if (!painter.isActive()) {
       if (!painter.begin(image_)) return;
       painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      // The font decides whether its text is smoothed (FontFor).
+      painter.setRenderHint(QPainter::TextAntialiasing, true);
       painter.setFont(font);
       painter.setPen(QColor(foreColor_.red, foreColor_.green, foreColor_.blue));
     }

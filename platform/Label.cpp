@@ -57,7 +57,8 @@ void Label::paintEvent(QPaintEvent*) {
   // The panel is one composited surface: a label draws only its text, over
   // whatever lies beneath it (a lamp's fill, the backdrop).
   QPainter p(this);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
+  // The font decides whether its text is smoothed (FontFor).
+  p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setFont(Font());
   p.setPen(ToQColor(textColor_));
   QString text = QString::fromStdString(text_);

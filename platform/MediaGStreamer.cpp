@@ -174,6 +174,8 @@ class GstSession : public QObject, public MediaSession {
   GstElement* MakeAudioOutput(GstElement* sink);
   GstElement* MakeVideoSink();
   void SetState(GstState state);
+  // The position the sink reports, carried forward with the clock.
+  double SinkPosition();
   // Hands interleaved samples of the negotiated format to the meter.
   void PushSamples(const guint8* data, size_t bytes, double time);
   void TakeFrame(GstSample* sample);
@@ -198,6 +200,9 @@ class GstSession : public QObject, public MediaSession {
   // playback is running steadily so that the answer can be carried forward.
   static constexpr qint64 kPositionRefreshMs = 400;
   double lastPosition_ = 0;
+  // The last position handed out: the play position never runs backwards,
+  // except by a seek.
+  double shown_ = 0;
   QElapsedTimer queried_;
   bool playing_ = false;
   bool running_ = false;
@@ -339,6 +344,14 @@ void GstSession::SetState(GstState state) {
 }
 
 double GstSession::Position() {
+  // Carried forward from an answer given before a real sink had started, the
+  // position may run ahead of the sink's next answer; it then waits for the
+  // sink instead of going back.
+  shown_ = std::max(shown_, SinkPosition());
+  return shown_;
+}
+
+double GstSession::SinkPosition() {
   // While playing steadily (the last two answers moved on), the sink's
   // position runs with the clock: the answer of a moment ago plus the time
   // since, asking the sink afresh a few times a second.
@@ -364,6 +377,7 @@ void GstSession::Seek(double seconds) {
                               static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                               static_cast<gint64>(Nanoseconds(seconds)))) {
     lastPosition_ = std::max(0.0, seconds);
+    shown_ = lastPosition_;
     running_ = false;
   }
 }

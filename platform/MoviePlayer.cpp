@@ -87,7 +87,10 @@ void MoviePlayer::Stop() {
 void MoviePlayer::StreamStopped() {
   if (!movie_) return;
   const double position = movie_->Session().Position();
-  endPosition_ = Duration() > 0 ? Duration() : position;
+  // The end is the movie's length, or the position reached when that is
+  // further on: a length estimated from the bit rate (MPEG program streams)
+  // can fall short, and the play position must not go back at the end.
+  endPosition_ = Duration() > 0 ? std::max(Duration(), position) : position;
   ended_ = true;
   const bool wasPlaying = playing_;
   playing_ = false;

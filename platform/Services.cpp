@@ -2,18 +2,50 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QWindow>
 #include <cstdio>
+
+#include "platform/Application.h"
+#include "platform/Window.h"
 
 namespace platform {
 namespace {
 
 Services* g_installed = nullptr;
+QPointer<Window> g_owner;
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+constexpr int kMapWaitMs = 3000;
+
+// The active window, else the dialog owner. An owner that is not on screen
+// yet (a dialog raised from its opening sequence) is shown and given time to
+// be mapped, so that the dialog appears over it and not on an empty screen.
+QWidget* DialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  Window* owner = g_owner.data();
+  if (!owner || owner->IsClosed()) return nullptr;
+  if (!owner->isVisible() && owner->Visible()) {
+    owner->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(owner->windowHandle() && owner->windowHandle()->isExposed()) &&
+           waited.elapsed() < kMapWaitMs && !Application::QuitRequested())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+  }
+  return owner;
+}
+
+// The user's music folder, or the home folder when there is none.
+QString MusicFolder() {
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  return !music.isEmpty() && QDir(music).exists() ? music : QDir::homePath();
+}
 
 }  // namespace
 
@@ -21,6 +53,8 @@ Services& CurrentServices() {
   static DesktopServices desktop;
   return g_installed ? *g_installed : desktop;
 }
+
+void SetDialogOwner(Window* owner) { g_owner = owner; }
 
 Services* InstallServices(Services* services) {
   Services* previous = g_installed;
@@ -37,12 +71,20 @@ void UnattendedServices::CautionAlert(const std::string& message, const std::str
 }
 
 void DesktopServices::MessageBox(const std::string& text) {
+  if (Application::QuitRequested()) {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    return;
+  }
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), QString::fromStdString(text),
                   QMessageBox::Ok, DialogParent());
   box.exec();
 }
 
 void DesktopServices::CautionAlert(const std::string& message, const std::string& buttonCaption) {
+  if (Application::QuitRequested()) {
+    std::fprintf(stderr, "alert: %s\n", message.c_str());
+    return;
+  }
   QMessageBox box(DialogParent());
   box.setIcon(QMessageBox::Warning);
   box.setWindowTitle(QStringLiteral(" "));
@@ -53,7 +95,7 @@ void DesktopServices::CautionAlert(const std::string& message, const std::string
 
 std::optional<std::string> DesktopServices::ChooseFileToOpen(const std::string& /*fileTypeName*/) {
   // Every file type the program asks for ("any") accepts all files.
-  const QString path = QFileDialog::getOpenFileName(DialogParent());
+  const QString path = QFileDialog::getOpenFileName(DialogParent(), QString(), MusicFolder());
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }

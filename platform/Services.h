@@ -28,6 +28,13 @@ class Services {
   virtual void Speak(const std::string& voice, const std::string& text) = 0;
 };
 
+class Window;
+
+// The window that dialogs sit over (transient for it, centred on it) when no
+// other window of the program is active: the main window. A dialog raised
+// while this window is still being built shows the window first.
+void SetDialogOwner(Window* owner);
+
 // The services in use; the desktop ones unless a test installed others.
 Services& CurrentServices();
 // Installs `services` (not owned) and returns the ones it replaced; nullptr
@@ -46,6 +53,9 @@ class UnattendedServices : public Services {
 };
 
 // The desktop implementation: Qt dialogs and the espeak-ng speech program.
+// Once the application has been asked to quit, message boxes and alerts are
+// no longer shown (their text goes to standard error), so that nothing waits
+// for an answer while the program ends.
 class DesktopServices : public Services {
  public:
   void MessageBox(const std::string& text) override;

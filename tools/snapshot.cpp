@@ -4,10 +4,11 @@
 //   vorn-snapshot <output folder>
 //   vorn-snapshot --effects <output folder>
 //
-// writes <folder>/vorn-full.png and <folder>/vorn-compact.png, and pictures
-// of the preferences, About and help windows; with
-// --effects, a picture of every visualizer effect and a contact sheet of
-// them (tools/EffectPictures.h). The run uses
+// writes <folder>/vorn-full.png, <folder>/vorn-compact.png and
+// <folder>/vorn-playing.png (the panel in mid-track), and pictures of the
+// preferences, About and help windows; with --effects, a picture of every
+// visualizer effect and a contact sheet of them (tools/EffectPictures.h).
+// The run uses
 // a temporary home folder, so no settings or music of the user are read or
 // written.
 
@@ -19,12 +20,19 @@
 #include "app/StartUp.h"
 #include "app/Window1.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Label.h"
+#include "platform/MemoryBlock.h"
+#include "platform/MoviePlayer.h"
 #include "platform/Oval.h"
 #include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/SoundTrack.h"
 #include "prefs/AboutWind.h"
 #include "prefs/HelpWin.h"
 #include "prefs/PrefsWnd.h"
 #include "tools/EffectPictures.h"
+#include "tools/MusicScript.h"
 
 namespace {
 
@@ -70,6 +78,28 @@ bool GrabSideWindows(const QDir& out) {
   return ok;
 }
 
+// The full panel in mid-track, with everything that moves held still: a
+// stereo track with a fixed title, one frame of the music script for the
+// levels, and fixed tone settings, play time and odometer.
+bool GrabPlaying(Window1& w, const QString& path) {
+  w.freqResults = std::make_shared<platform::MemoryBlock>(8 + 4 * 60);
+  music_script::Fill(*w.freqResults, 4);
+  w.SoundTrack = std::make_shared<platform::SoundTrack>(std::weak_ptr<platform::Movie>(), 1, 2);
+  w.NowPlaying = "--- Stereo Test Tone.ogg ---";
+  w.XScroll = 6;
+  w.StereoLight()->SetTextColor(platform::RGB(102, 204, 255));
+  w.BassSlider()->SetValue(61);
+  w.TrebSlider()->SetValue(-41);
+  w.Volume()->SetValue(400);
+  w.PlayTime()->SetText("003.07");
+  w.mileage()->SetText("0000000000000062.05");
+  w.AudioPlayer()->SetVisible(true);
+  w.CurrentViz = 5;
+  w.ShowViz = true;
+  w.Viz()->SetVisible(true);
+  return Grab(w, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +120,9 @@ int main(int argc, char** argv) {
   w.ConvertBtn()->Press(1, 1);
   w.ConvertBtn()->Release(1, 1);
   ok = Grab(w, out.filePath("vorn-compact.png")) && ok;
+  w.ConvertBtn()->Press(1, 1);
+  w.ConvertBtn()->Release(1, 1);
+  ok = GrabPlaying(w, out.filePath("vorn-playing.png")) && ok;
   ok = GrabSideWindows(out) && ok;
   w.Close();
   Finalize();

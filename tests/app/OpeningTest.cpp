@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -104,11 +105,16 @@ TEST_F(OpeningTest, MissingPanelFontIsSpokenShownAndQuitsWithCodeZero) {
 
 TEST_F(OpeningTest, CompactModeThereAndBack) {
   Window1& w = Window1::Instance();
+  w.SetBounds(QRect(101, 60, 1480, 410));
+  const QRect full = w.Bounds();
   platform::Oval& key = *w.ConvertBtn();
   ASSERT_TRUE(key.Press(3, 3));
   key.Release(3, 3);
   EXPECT_EQ(w.Width(), 297);
   EXPECT_EQ(w.Height(), 410);
+  // The odd change of 1183 moves the left edge by 591 whole pixels.
+  EXPECT_EQ(w.Left(), full.left() + 591);
+  EXPECT_EQ(w.Top(), full.top());
   EXPECT_TRUE(w.Convertable);
   EXPECT_TRUE(w.miniScroller()->Visible());
   EXPECT_EQ(key.FillColor(), Color::FromHex(0x808080));
@@ -118,6 +124,41 @@ TEST_F(OpeningTest, CompactModeThereAndBack) {
   EXPECT_EQ(w.Width(), 1480);  // one more pixel is asked for; the maximum holds
   EXPECT_FALSE(w.Convertable);
   EXPECT_FALSE(w.miniScroller()->Visible());
+  // There and back leaves the window where it was, however often.
+  EXPECT_EQ(w.Bounds(), full);
+  for (int i = 0; i < 3; ++i) {
+    key.Press(3, 3);
+    key.Release(3, 3);
+    key.Press(3, 3);
+    key.Release(3, 3);
+  }
+  EXPECT_EQ(w.Bounds(), full);
+}
+
+// Minimising keeps the window's size and place (a window resized while
+// iconified would be mapped again); restoring brings it back as it was, at
+// full width or compact, with the compact ticker as the mode wants it.
+TEST_F(OpeningTest, MinimiseAndRestoreBringTheWindowBackAsItWas) {
+  for (const bool compact : {false, true}) {
+    SCOPED_TRACE(compact ? "compact" : "full width");
+    Window1& w = Window1::Instance();
+    w.SetBounds(QRect(40, 30, 1480, 410));
+    if (compact) {
+      w.ConvertBtn()->Press(1, 1);
+      w.ConvertBtn()->Release(1, 1);
+    }
+    const QRect before = w.Bounds();
+    w.Minimize();
+    ASSERT_TRUE(w.Minimized());
+    EXPECT_TRUE(w.miniScroller()->Visible());
+    EXPECT_EQ(w.Width(), before.width());
+    w.Restore();
+    ASSERT_FALSE(w.Minimized());
+    EXPECT_EQ(w.Bounds(), before);
+    EXPECT_EQ(w.miniScroller()->Visible(), compact);
+    EXPECT_EQ(w.Convertable, compact);
+    w.Close();
+  }
 }
 
 TEST_F(OpeningTest, CompactModeAfterAUserStopKeepsTheTickerHidden) {

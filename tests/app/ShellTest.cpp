@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,6 +81,28 @@ TEST_F(MainWindowTest, QuitDuringOpeningTakesEffectOnceTheLoopRunsAndClosesWindo
   const int code = QCoreApplication::exec();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(closes, 1);
+}
+
+// A quit requested while the window opens, whose queued call then runs
+// inside the loop of the next dialog before the main loop starts: the main
+// loop must not start, and the exit code is the one asked for.
+TEST_F(MainWindowTest, QuitCarriedOutInsideADialogLoopStillEndsTheProgram) {
+  // A fresh start: an earlier test's ended main loop would end nested loops at once.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  int closes = 0;
+  auto* w = new QuittingWindow(&closes);
+  w->Build();
+  // Guards against a hang if the quit were lost; gone with the test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  guard.start(5000);
+  QEventLoop dialog;  // a modal dialog's own loop
+  EXPECT_EQ(dialog.exec(), 0);
+  EXPECT_EQ(closes, 1);
+  guard.start(5000);
+  EXPECT_EQ(static_cast<platform::EventLoop*>(qApp)->Run(), 0);
 }
 
 // An exception that escapes an event handler reaches the application object,

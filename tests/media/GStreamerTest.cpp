@@ -72,6 +72,14 @@ class GStreamerMedia : public ::testing::Test {
     ASSERT_TRUE(WavToFlac(Path("mono.wav"), Path("mono.flac")));
     ASSERT_TRUE(MakeWebm(Path("movie.webm"), 1.0, true));
     ASSERT_TRUE(MakeWebm(Path("silent.webm"), 1.0, false));
+    // The formats a user expects to open, from the bad and ugly plug-in sets too.
+    ASSERT_TRUE(MakeMpegProgramStream(Path("movie.mpg"), 2.0));
+    const std::string tone = "audiotestsrc num-buffers=20 ! audio/x-raw,rate=48000,channels=2 ! audioconvert ! ";
+    ASSERT_TRUE(RunPipeline(tone + "lamemp3enc ! filesink location=\"" + Path("tone.mp3") + "\""));
+    ASSERT_TRUE(RunPipeline(tone + "avenc_aac ! mp4mux ! filesink location=\"" + Path("tone.m4a") + "\""));
+    ASSERT_TRUE(RunPipeline(tone + "opusenc ! oggmux ! filesink location=\"" + Path("tone.opus") + "\""));
+    ASSERT_TRUE(RunPipeline("videotestsrc num-buffers=10 ! video/x-raw,width=160,height=120,framerate=25/1 ! "
+                            "theoraenc ! oggmux ! filesink location=\"" + Path("picture.ogv") + "\""));
     ASSERT_TRUE(RunPipeline("videotestsrc num-buffers=1 ! video/x-raw,width=64,height=48 ! pngenc ! filesink location=\"" +
                             Path("still.png") + "\""));
     WriteText(Path("notes.txt"), "Not a song at all.\n");
@@ -109,6 +117,8 @@ TEST_F(GStreamerMedia, OpeningTellsWhatAFileHolds) {
       {"silent.webm", true, 120, {}},  {"notes.txt", false, 0, {}},   {"words.mp3", false, 0, {}},
       {"empty.wav", false, 0, {}},     {"truncated.wav", false, 0, {}}, {"missing.wav", false, 0, {}},
       {"pipe.mp3", false, 0, {}},      {"still.png", false, 0, {}},
+      {"movie.mpg", true, 120, {2}},   {"tone.mp3", true, 0, {2}},    {"tone.m4a", true, 0, {2}},
+      {"tone.opus", true, 0, {2}},     {"picture.ogv", true, 120, {}},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -212,6 +222,29 @@ TEST_F(GStreamerMedia, StopKeepsThePositionAndTheEndStopsAtTheEnd) {
   EXPECT_TRUE(player.StreamEnded());
   EXPECT_NEAR(player.Position(), 0.4, 0.05);
   EXPECT_FALSE(player.IsPlaying());
+}
+
+// An MPEG program stream plays to its end with its pictures, and its play
+// position, read as often as anyone likes, never runs backwards.
+TEST_F(GStreamerMedia, PlaysAnMpegProgramStreamWithAPositionThatOnlyMovesOn) {
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  player.SetMovie(Open(Path("movie.mpg")));
+  ASSERT_NE(player.GetMovie(), nullptr);
+  player.Play();
+  double last = player.Position();
+  int backwards = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const double now = player.Position();
+        backwards += now < last;
+        last = now;
+        return player.StreamEnded();
+      },
+      10000));
+  EXPECT_EQ(backwards, 0);
+  EXPECT_FALSE(player.Frame().isNull());
+  EXPECT_NEAR(player.Position(), 2.0, 0.1);
 }
 
 TEST_F(GStreamerMedia, MoviesShowTheirPictures) {

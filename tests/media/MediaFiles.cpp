@@ -115,6 +115,16 @@ bool MakeWebm(const std::string& path, double seconds, bool withSound) {
   return RunPipeline(description);
 }
 
+bool MakeMpegProgramStream(const std::string& path, double seconds) {
+  const int frames = static_cast<int>(seconds * 25);
+  const int buffers = static_cast<int>(seconds * 44100 / 1024);
+  return RunPipeline("videotestsrc num-buffers=" + std::to_string(frames) +
+                     " ! video/x-raw,width=160,height=120,framerate=25/1,format=I420 ! mpeg2enc ! "
+                     "mpegpsmux name=mux ! filesink location=\"" + path + "\" audiotestsrc num-buffers=" +
+                     std::to_string(buffers) +
+                     " ! audio/x-raw,rate=44100,channels=2 ! audioconvert ! avenc_mp2 ! mux.");
+}
+
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 double BandCentre(int32_t band, int32_t bands) { return 40.0 * std::pow(400.0, (band + 0.5) / bands); }

@@ -1,6 +1,6 @@
 #pragma once
 // Media files made by the tests: WAV files written sample by sample, and
-// FLAC and WebM files encoded with GStreamer.
+// FLAC, WebM and MPEG files encoded with GStreamer.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +23,9 @@ bool RunPipeline(const std::string& description);
 bool WavToFlac(const std::string& wav, const std::string& flac);
 // A WebM movie 160 x 120 of `seconds` seconds, with a sound track or without.
 bool MakeWebm(const std::string& path, double seconds, bool withSound);
+// An MPEG program stream 160 x 120 of `seconds` seconds: MPEG-2 video and
+// MPEG-1 layer II stereo sound.
+bool MakeMpegProgramStream(const std::string& path, double seconds);
 void WriteText(const std::string& path, const std::string& text);
 // The frequency at the middle of band `band` of `bands` log bands 40 Hz..16 kHz.
 double BandCentre(int32_t band, int32_t bands = 30);

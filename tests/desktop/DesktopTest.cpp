@@ -1,0 +1,320 @@
+// The real player on a real desktop: an X server (Xvfb) with a window manager
+// (openbox), both started here on a display of their own, and the player
+// driven and watched from outside with xdotool, xprop and xwininfo, as a
+// user's clicks and the window manager would. It checks what offscreen tests
+// cannot see: minimising and restoring, the compact round trip, where the
+// first message box appears, and the quit when the panel's font is missing.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Generous limits: the machine running the tests may be slow and busy.
+constexpr int kStartMs = 30000;
+constexpr int kActionMs = 10000;
+
+QString Display();
+
+// Runs a command of the X tools on the test's display; its standard output.
+QString XTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", Display());
+  process.setProcessEnvironment(env);
+  process.start(program, arguments);
+  if (!process.waitForFinished(kActionMs)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  if (exitCode) *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Starts a process that ends with the test program, even when the test
+// program is killed (a test run's time limit), so that no server is left.
+void StartOwned(QProcess& process, const QString& program, const QStringList& arguments) {
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+  process.start(program, arguments);
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > milliseconds) return false;
+    QThread::msleep(100);
+  }
+  return true;
+}
+
+// What xwininfo and xprop tell of a top-level window.
+struct WindowInfo {
+  QRect geometry;  // the client area on screen
+  bool viewable = false;
+  bool iconic = false;
+  QString transientFor;  // the window it is transient for, "" when none
+};
+
+WindowInfo Inspect(const QString& id) {
+  WindowInfo info;
+  const QString wininfo = XTool("xwininfo", {"-id", id});
+  auto number = [&](const QString& label) {
+    const QRegularExpression re(QRegularExpression::escape(label) + R"(:\s*(-?\d+))");
+    return re.match(wininfo).captured(1).toInt();
+  };
+  info.geometry = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                        number("Height"));
+  info.viewable = wininfo.contains("Map State: IsViewable");
+  info.iconic = XTool("xprop", {"-id", id, "WM_STATE"}).contains("window state: Iconic");
+  const QRegularExpression transient(R"(WM_TRANSIENT_FOR\(WINDOW\): window id # (0x[0-9a-f]+))");
+  info.transientFor = transient.match(XTool("xprop", {"-id", id, "WM_TRANSIENT_FOR"})).captured(1);
+  return info;
+}
+
+// The same window id as xwininfo and xprop write it.
+QString Hex(const QString& decimal) { return "0x" + QString::number(decimal.toULongLong(), 16); }
+
+// The X server and the window manager, shared by the tests of the suite.
+struct Desktop {
+  QProcess server;
+  QProcess manager;
+  QString display;
+};
+Desktop* g_desktop = nullptr;
+
+QString Display() { return g_desktop ? g_desktop->display : QString(); }
+
+// One run of the player with its own empty home folder: no settings, no
+// music and no iTunes library, so it starts with the iTunes message.
+class Player {
+ public:
+  explicit Player(const QString& executable) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", Display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("HOME", home_.path());
+    env.insert("VORN_AUDIO_SINK", "fakesink");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("XDG_CONFIG_HOME");
+    env.remove("XDG_MUSIC_DIR");
+    env.remove("XDG_DOCUMENTS_DIR");
+    process_.setProcessEnvironment(env);
+    // Nothing reads the player's output while the test waits: it goes
+    // straight on (errors) or nowhere, never into a pipe that could fill.
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    StartOwned(process_, executable, {});
+    process_.waitForStarted(kActionMs);
+  }
+  ~Player() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished(kActionMs);
+    }
+  }
+
+  QProcess& Process() { return process_; }
+
+  // The player's windows that are on screen.
+  QStringList VisibleWindows() {
+    if (process_.state() != QProcess::Running) return {};
+    QStringList ids;
+    const QString found =
+        XTool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(process_.processId())});
+    for (const QString& line : found.split('\n', Qt::SkipEmptyParts)) ids << Hex(line.trimmed());
+    return ids;
+  }
+
+  // The first message box or alert: a window transient for another.
+  std::optional<QString> WaitForDialog() {
+    std::optional<QString> dialog;
+    WaitFor(
+        [&] {
+          for (const QString& id : VisibleWindows())
+            if (!Inspect(id).transientFor.isEmpty()) dialog = id;
+          return dialog.has_value();
+        },
+        kStartMs);
+    return dialog;
+  }
+
+  // Answers the dialog with Return, again while it is still there (a key
+  // sent before the dialog takes input is lost), until it has gone.
+  bool Dismiss(const QString& dialog) {
+    int tries = 0;
+    return WaitFor(
+        [&] {
+          if (!VisibleWindows().contains(dialog)) return true;
+          if (tries++ % 5 == 0) XTool("xdotool", {"key", "--window", dialog, "Return"});
+          return false;
+        },
+        kActionMs);
+  }
+
+  // Starts up to the panel: the iTunes message answered, the main window on screen.
+  std::optional<QString> MainWindowReady() {
+    const auto dialog = WaitForDialog();
+    if (!dialog) return std::nullopt;
+    const QString main = Inspect(*dialog).transientFor;
+    if (!Dismiss(*dialog)) return std::nullopt;
+    if (!WaitFor([&] { return Inspect(main).viewable; }, kActionMs)) return std::nullopt;
+    return main;
+  }
+
+ private:
+  QTemporaryDir home_;
+  QProcess process_;
+};
+
+// Waits until the window's geometry has stayed the same for half a second.
+QRect SettledGeometry(const QString& id) {
+  QRect last = Inspect(id).geometry;
+  int same = 0;
+  WaitFor(
+      [&] {
+        const QRect now = Inspect(id).geometry;
+        same = now == last ? same + 1 : 0;
+        last = now;
+        return same >= 5;
+      },
+      kActionMs);
+  return last;
+}
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
+      ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+          << tool << " is missing: tools/install-deps installs it";
+    g_desktop = new Desktop;
+    // The server picks a free display number and writes it to its output.
+    // No key repeat: a key held a moment too long must not answer the next
+    // dialog. The server's log is not wanted.
+    g_desktop->server.setStandardErrorFile(QProcess::nullDevice());
+    StartOwned(g_desktop->server, "Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                                     "-ardelay", "600000"});
+    ASSERT_TRUE(WaitFor(
+        [] {
+          g_desktop->server.waitForReadyRead(100);
+          const QString out = QString::fromLatin1(g_desktop->server.readAllStandardOutput()).trimmed();
+          if (!out.isEmpty()) g_desktop->display = ":" + out;
+          return !g_desktop->display.isEmpty() || g_desktop->server.state() == QProcess::NotRunning;
+        },
+        kStartMs));
+    ASSERT_FALSE(g_desktop->display.isEmpty()) << "Xvfb did not start";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", g_desktop->display);
+    g_desktop->manager.setProcessEnvironment(env);
+    g_desktop->manager.setStandardOutputFile(QProcess::nullDevice());
+    g_desktop->manager.setStandardErrorFile(QProcess::nullDevice());
+    StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
+    ASSERT_TRUE(g_desktop->manager.waitForStarted(kActionMs));
+    // The window manager is up once it has announced itself on the root window.
+    ASSERT_TRUE(WaitFor([] { return XTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); },
+                        kStartMs))
+        << "openbox did not start";
+  }
+
+  static void TearDownTestSuite() {
+    if (!g_desktop) return;
+    for (QProcess* p : {&g_desktop->manager, &g_desktop->server}) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->terminate();
+      if (!p->waitForFinished(kActionMs)) {
+        p->kill();
+        p->waitForFinished(kActionMs);
+      }
+    }
+    delete g_desktop;
+    g_desktop = nullptr;
+  }
+
+  static QString Vorn() { return QCoreApplication::applicationDirPath() + "/vorn"; }
+};
+
+TEST_F(DesktopTest, FirstMessageBoxSitsOverTheMappedMainWindow) {
+  Player vorn(Vorn());
+  const auto dialog = vorn.WaitForDialog();
+  ASSERT_TRUE(dialog) << "no message box appeared";
+  const WindowInfo box = Inspect(*dialog);
+  const WindowInfo main = Inspect(box.transientFor);
+  EXPECT_TRUE(main.viewable) << "the panel is on screen before the message";
+  EXPECT_EQ(main.geometry.width(), 1480);
+  EXPECT_LE(std::abs(box.geometry.center().x() - main.geometry.center().x()), 40);
+  EXPECT_LE(std::abs(box.geometry.center().y() - main.geometry.center().y()), 40);
+  EXPECT_TRUE(vorn.Dismiss(*dialog));
+}
+
+TEST_F(DesktopTest, MinimisedStaysIconicAndRestoresWhereItWas) {
+  Player vorn(Vorn());
+  const auto main = vorn.MainWindowReady();
+  ASSERT_TRUE(main) << "the panel did not come up after the first message";
+  const QRect before = SettledGeometry(*main);
+  XTool("xdotool", {"windowminimize", *main});
+  ASSERT_TRUE(WaitFor([&] { return Inspect(*main).iconic; }, kActionMs));
+  // It stays minimised: nothing maps it again.
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 2000) {
+    const WindowInfo now = Inspect(*main);
+    ASSERT_TRUE(now.iconic && !now.viewable) << "restored itself after " << clock.elapsed() << " ms";
+    QThread::msleep(100);
+  }
+  XTool("xdotool", {"windowactivate", *main});
+  ASSERT_TRUE(WaitFor([&] { return Inspect(*main).viewable; }, kActionMs));
+  EXPECT_EQ(SettledGeometry(*main), before);
+}
+
+TEST_F(DesktopTest, CompactModeThereAndBackKeepsThePlace) {
+  Player vorn(Vorn());
+  const auto main = vorn.MainWindowReady();
+  ASSERT_TRUE(main) << "the panel did not come up after the first message";
+  const QRect full = SettledGeometry(*main);
+  // The "C" key's middle, below the menu bar.
+  const int menuBar = full.height() - 410;
+  const QStringList clickC = {"mousemove", "--window", *main, "148", QString::number(menuBar + 388), "click", "1"};
+  XTool("xdotool", clickC);
+  ASSERT_TRUE(WaitFor([&] { return Inspect(*main).geometry.width() == 297; }, kActionMs));
+  const QRect compact = SettledGeometry(*main);
+  EXPECT_EQ(compact.top(), full.top());
+  EXPECT_LE(std::abs(compact.center().x() - full.center().x()), 1);
+  XTool("xdotool", clickC);
+  ASSERT_TRUE(WaitFor([&] { return Inspect(*main).geometry.width() == 1480; }, kActionMs));
+  EXPECT_EQ(SettledGeometry(*main), full);
+}
+
+TEST_F(DesktopTest, MissingPanelFontEndsWithExitCodeZero) {
+  // A copy of the bundle without Resources/Fonts/Digital.ttf.
+  QTemporaryDir bundle;
+  ASSERT_TRUE(QDir(bundle.path()).mkpath("bin") && QDir(bundle.path()).mkpath("Resources"));
+  ASSERT_TRUE(QFile::copy(Vorn(), bundle.filePath("bin/vorn")));
+  QFile::copy(QCoreApplication::applicationDirPath() + "/../Resources/BGDash.png",
+              bundle.filePath("Resources/BGDash.png"));
+  Player vorn(bundle.filePath("bin/vorn"));
+  const auto alert = vorn.WaitForDialog();
+  ASSERT_TRUE(alert) << "no alert appeared";
+  ASSERT_TRUE(vorn.Dismiss(*alert));
+  ASSERT_TRUE(vorn.Process().waitForFinished(5000)) << "still running 5 s after the alert";
+  EXPECT_EQ(vorn.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(vorn.Process().exitCode(), 0);
+}
+
+}  // namespace
