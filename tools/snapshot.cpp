@@ -3,7 +3,9 @@
 //
 //   vorn-snapshot <output folder>
 //
-// writes <folder>/vorn-full.png and <folder>/vorn-compact.png. The run uses
+// writes <folder>/vorn-full.png and <folder>/vorn-compact.png, and pictures
+// of the playlist editor and picker filled with a few rows
+// (<folder>/playlist-editor.png, <folder>/playlist-picker.png). The run uses
 // a temporary home folder, so no settings or music of the user are read or
 // written.
 
@@ -16,7 +18,12 @@
 #include "app/Window1.h"
 #include "platform/Application.h"
 #include "platform/Oval.h"
+#include "platform/Listbox.h"
 #include "platform/Services.h"
+#include "platform/TextField.h"
+#include "playlists/ListsWindow.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/SelectListWindow.h"
 
 namespace {
 
@@ -43,6 +50,52 @@ bool Grab(Window1& w, const QString& path) {
   return ok;
 }
 
+bool GrabWindow(platform::Window& w, const QString& path) {
+  QCoreApplication::processEvents();
+  const bool ok = w.Content()->grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+  return ok;
+}
+
+// The playlist editor with a few songs, some ticked and some added, and the
+// picker with three saved playlists, the first one clicked.
+bool GrabPlaylistWindows(const QDir& out) {
+  const std::vector<playlistformat::Entry> songs{
+      {"The Lamplighters - Northern Lights", "", "file://localhost/Music/northern.mp3"},
+      {"Quiet Harbour - Tidewater", "", "file://localhost/Music/tidewater.mp3"},
+      {"01 Morning Drive.ogg", "01 Morning Drive.ogg", "/Music/VORN/01 Morning Drive.ogg"},
+      {"02 Long Road Home.ogg", "02 Long Road Home.ogg", "/Music/VORN/02 Long Road Home.ogg"},
+      {"03 Static On The Radio.flac", "03 Static On The Radio.flac", "/Music/VORN/03.flac"},
+      {"04 Headlights.mp3", "04 Headlights.mp3", "/Music/VORN/04 Headlights.mp3"},
+  };
+  ListsWindow& editor = ListsWindow::Instance();
+  for (size_t i = 0; i < songs.size(); ++i) {
+    const playlistformat::Entry& song = songs[i];
+    editor.MasterListbox()->AddRow({std::string(), song.title, song.fileName, song.location});
+    if (i % 2 == 0) {
+      editor.MasterListbox()->SetCellCheck(editor.MasterListbox()->LastIndex(), 0, true);
+      editor.PlayListbox()->AddRow({std::string(), song.title, song.fileName, song.location});
+    }
+  }
+  editor.playlistname()->SetText("Road trip");
+  editor.SetVisible(true);
+  bool ok = GrabWindow(editor, out.filePath("playlist-editor.png"));
+  editor.Close();
+
+  platform::FolderItem folder = playlistfiles::PlaylistFolder();
+  QDir().mkpath(folder.QtPath());
+  playlistfiles::WritePlaylist(folder.Child("Road trip"), {songs[0], songs[2], songs[4]});
+  playlistfiles::WritePlaylist(folder.Child("Late night"), {songs[1], songs[3]});
+  playlistfiles::WritePlaylist(folder.Child("Everything"), songs);
+  SelectListWindow& picker = SelectListWindow::Instance();
+  platform::Listbox& lists = *picker.PlayLists();
+  lists.CellClick(lists, 1, 0, 1, 1);
+  lists.SetListIndex(1);
+  ok = GrabWindow(picker, out.filePath("playlist-picker.png")) && ok;
+  picker.Close();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +112,7 @@ int main(int argc, char** argv) {
   w.ConvertBtn()->Press(1, 1);
   w.ConvertBtn()->Release(1, 1);
   ok = Grab(w, out.filePath("vorn-compact.png")) && ok;
+  ok = GrabPlaylistWindows(out) && ok;
   w.Close();
   Finalize();
   return ok ? 0 : 1;
