@@ -1,5 +1,6 @@
 #include "platform/TextArea.h"
 
+#include <QTextCursor>
 #include <QTextOption>
 
 #include "platform/Fonts.h"
@@ -20,11 +21,25 @@ TextArea::TextArea(QWidget* parent) : RectControl(parent), edit_(new QPlainTextE
 
 std::string TextArea::Text() const { return edit_->toPlainText().toStdString(); }
 
-void TextArea::SetText(const std::string& text) {
+namespace {
+
+QString PlainLines(const std::string& text) {
   QString lines = QString::fromStdString(text);
   lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  edit_->setPlainText(lines);
+  return lines;
+}
+
+}  // namespace
+
+void TextArea::SetText(const std::string& text) {
+  edit_->setPlainText(PlainLines(text));
   SetAlignment(alignment_);
+}
+
+void TextArea::AppendText(const std::string& text) {
+  QTextCursor end(edit_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(PlainLines(text));
 }
 
 void TextArea::SetTextColor(Color c) {

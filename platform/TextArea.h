@@ -23,6 +23,8 @@ class TextArea : public RectControl, public TextStyled {
   std::string Text() const;
   // Replaces the whole text.
   void SetText(const std::string& text);
+  // Adds text at the end.
+  void AppendText(const std::string& text);
   Color TextColor() const { return textColor_; }
   void SetTextColor(Color c);
   Color BackColor() const { return backColor_; }

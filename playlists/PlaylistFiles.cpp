@@ -60,16 +60,18 @@ bool WritePlaylist(const platform::FolderItem& file, const std::vector<playlistf
   return written;
 }
 
-ReadResult ReadPlaylist(const platform::FolderItem& file) {
+ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<void()>& turn) {
   ReadResult result;
   std::string bytes;
   // One byte more than is ever parsed tells a file that goes on beyond it.
   if (!ReadFilePrefix(file, playlistformat::kMaxBytes + 1, bytes)) return result;
   result.readable = true;
   result.parsed = playlistformat::ParsePlaylist(bytes);
+  if (turn) turn();
   for (const playlistformat::Entry& entry : result.parsed.entries) {
     const platform::FolderItem media = platform::FolderItem::FromLocation(entry.location);
     if (media.IsNone() || !media.Exists()) ++result.missingMedia;
+    if (turn) turn();
   }
   return result;
 }

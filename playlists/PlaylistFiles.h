@@ -4,6 +4,7 @@
 // are PlaylistFormat's). The editor writes them, the picker lists, reads
 // and deletes them; both name the folder through PlaylistFolder().
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ struct ReadResult {
 };
 
 // Reads a playlist file: at most kMaxBytes of it, never waiting on a pipe
-// or a device (only regular files are read).
-ReadResult ReadPlaylist(const platform::FolderItem& file);
+// or a device (only regular files are read). `turn`, when given, is called
+// after the file is parsed and once per entry while the media files are
+// looked for, so that a long read can let the event loop run.
+ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<void()>& turn = {});
 
 // What to tell the user about a playlist read with problems, shown and
 // spoken; empty when it was read whole and every media file is there.

@@ -1,6 +1,7 @@
 #include "playlists/SelectListWindow.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -220,27 +221,40 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
   if (PlayLists()->ListCount() == 0) return;
   const platform::FolderItem file = platform::FolderItem::FromSaveInfo(reference);
   if (file.IsNone() || !file.Exists()) return;
-  playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(file);
+  // A long playlist lets the panel go on moving while it is read and shown.
+  QPointer<SelectListWindow> self(this);
+  BackgroundTurns turns;
+  playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(file, [&turns] { turns.Turn(); });
+  if (!self) return;
   const playlistfiles::Report report = playlistfiles::ReportFor(read, file.DisplayName());
   if (read.readable) {
+    std::vector<playlistformat::Entry>& entries = read.parsed.entries;
     Location.clear();
     DisplayName.clear();
     Name.clear();
-    std::vector<playlistformat::Entry>& entries = read.parsed.entries;
     Location.reserve(entries.size());
     DisplayName.reserve(entries.size());
     Name.reserve(entries.size());
-    std::string content;
-    const std::string_view endOfLine = platform::EndOfLine();
     for (playlistformat::Entry& entry : entries) {
-      content += entry.title;
-      content += endOfLine;
       DisplayName.push_back(std::move(entry.title));
       Name.push_back(std::move(entry.fileName));
       Location.push_back(std::move(entry.location));
     }
-    ListData()->SetText(content);
     readFrom_ = reference;
+    // The titles, one per line, shown a few thousand at a time.
+    constexpr size_t kLinesAtATime = 2000;
+    const std::string_view endOfLine = platform::EndOfLine();
+    ListData()->SetText(std::string());
+    for (size_t first = 0; first < DisplayName.size(); first += kLinesAtATime) {
+      std::string lines;
+      for (size_t i = first; i < std::min(DisplayName.size(), first + kLinesAtATime); ++i) {
+        lines += DisplayName[i];
+        lines += endOfLine;
+      }
+      ListData()->AppendText(lines);
+      turns.Turn();
+      if (!self) return;
+    }
   }
   if (!report.shown.empty()) {
     playlists::SayIfVoiceOn(report.spoken);

@@ -120,6 +120,22 @@ TEST_F(Picker, AClickShowsTheTitlesAndSelectLoadsTheSelectedPlaylist) {
   EXPECT_EQ(services.Texts("alert").size(), 5u);
 }
 
+TEST_F(Picker, ALongPlaylistShowsEveryTitleInOrder) {
+  std::string bytes, content;
+  for (int i = 0; i < 4321; ++i) {
+    bytes += "Title " + std::to_string(i) + "\n\nfile:///nowhere\n";
+    content += "Title " + std::to_string(i) + "\n";
+  }
+  WritePlaylist("long", bytes);
+  Window1& w = StartPlayer(false, false, false);
+  SelectListWindow& picker = PressLoad(w);
+  ClickRow(*picker.PlayLists(), 0);
+  EXPECT_EQ(picker.ListData()->Text(), content);
+  EXPECT_EQ(picker.DisplayName.size(), 4321u);
+  EXPECT_EQ(services.Texts("alert"),
+            std::vector<std::string>{"The playlist \"long\": 4321 of its media files are missing."});
+}
+
 TEST_F(Picker, SelectBringsTheEntriesInFileOrderUnticked) {
   std::string bytes;
   std::vector<Row> expected;
