@@ -15,11 +15,12 @@
 // that cannot be written is reported, and an old file of that name stays as
 // it was.
 
-#include <QPainter>
 #include <cstdint>
 #include <string>
 
 #include "platform/Window.h"
+
+class QPainter;
 
 namespace platform {
 class Graphics;

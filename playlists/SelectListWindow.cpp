@@ -149,27 +149,33 @@ bool SelectListWindow::Select_Btn_MouseDown(RoundRectangle& key, int32_t, int32_
 }
 
 void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  // The picker may be closed while one of its messages is up.
+  QPointer<SelectListWindow> self(this);
   const int32_t row = PlayLists()->ListIndex();
   if (row == -1) {
     playlists::SayIfVoiceOn("Please select a Playlist first");
     playlists::Alert("Please select a Playlist first.");
-    return Rest(*this, key, kSelectResting);
+    if (self) Rest(*this, key, kSelectResting);
+    return;
   }
   // The entries are those of the selected row's playlist, whichever row was
   // read last.
   const std::string reference = PlayLists()->Cell(row, 1);
   if (reference != readFrom_) {
     LoadListdata(reference);
+    if (!self) return;
     if (reference != readFrom_) {
       // A file that could not be read at all has been reported already.
       if (!platform::FolderItem::FromSaveInfo(reference).Exists()) {
         playlists::SayIfVoiceOn("I'm unable to find this playlist.");
         playlists::Alert("The playlist \"" + PlaylistName(reference) + "\" cannot be found.");
       }
-      return Rest(*this, key, kSelectResting);
+      if (self) Rest(*this, key, kSelectResting);
+      return;
     }
   }
   SetPlayList();
+  if (!self) return;
   UpdateNow();
   Close();
 }
@@ -188,6 +194,7 @@ bool SelectListWindow::DeleteBtn_MouseDown(RoundRectangle& key, int32_t, int32_t
 }
 
 void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  QPointer<SelectListWindow> self(this);
   const int32_t row = PlayLists()->ListIndex();
   if (row == -1) {
     playlists::SayIfVoiceOn("A list has not been selected for deletion.");
@@ -195,7 +202,7 @@ void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) 
   } else {
     DeleteList(PlayLists()->Cell(row, 1));
   }
-  Rest(*this, key, kDeleteResting);
+  if (self) Rest(*this, key, kDeleteResting);
 }
 
 // --- The window --------------------------------------------------------------

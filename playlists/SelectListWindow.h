@@ -15,12 +15,13 @@
 // once. DELETE tells when the file is still there afterwards and then keeps
 // its row.
 
-#include <QPainter>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Window.h"
+
+class QPainter;
 
 namespace platform {
 class Graphics;
