@@ -277,6 +277,7 @@ void ListsWindow::Event_Open() {
   }
   // The scans let the event loop run now and then.
   QPointer<ListsWindow> self(this);
+  BackgroundTurns turns;
   if (GLOBE::ScaniTunes) GLOBE::ScaniTunesFolder(*MasterListbox());
   if (!self) return;
   if (GLOBE::ScanVORN) {
@@ -289,10 +290,15 @@ void ListsWindow::Event_Open() {
     GLOBE::ScanMusicFolder(folder, *MasterListbox());
     if (!self) return;
   }
+  // Sorting a large list takes a while of its own: the event loop gets a
+  // turn before and after it.
+  turns.Turn();
+  if (!self) return;
   Listbox& master = *MasterListbox();
   master.SetColumnSortDirection(0, Listbox::kSortDescending);
   master.SetSortedColumn(2);
   master.Sort();
+  turns.Turn();
 }
 
 void ListsWindow::Event_Paint(QPainter& g) { playlists::DrawGreyFrame(g, Width(), Height()); }
