@@ -30,18 +30,6 @@ namespace {
 
 constexpr int32_t kTitle = 1, kFileName = 2, kLocation = 3;
 
-// The key's pressed colour, drawn at once; the key takes the click.
-bool Press(ListsWindow& w, RoundRectangle& key, Color pressed) {
-  key.SetFillColor(pressed);
-  w.UpdateNow();
-  return true;
-}
-
-void Rest(ListsWindow& w, RoundRectangle& key, Color resting) {
-  key.SetFillColor(resting);
-  w.UpdateNow();
-}
-
 void ShowCatchMessage() { platform::CurrentServices().MessageBox("NilObject in Save Playlist."); }
 
 void CannotSave(const std::string& shown) {
@@ -190,7 +178,7 @@ void ListsWindow::PushButton1_Action(platform::PushButton&) {}
 // --- The keys ----------------------------------------------------------------
 
 bool ListsWindow::Add_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, RGB(128, 255, 0));
+  return playlists::PressKey(*this, key, RGB(128, 255, 0));
 }
 
 // Appends the ticked songs of the music list to the playlist, in the music
@@ -210,11 +198,11 @@ void ListsWindow::Add_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
     playlist->AddRow(row);
     turns.Turn();
   }
-  Rest(*this, key, Color::FromHex(0x408000));
+  playlists::RestKey(*this, key, Color::FromHex(0x408000));
 }
 
 bool ListsWindow::Reset_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, RGB(255, 128, 0));
+  return playlists::PressKey(*this, key, RGB(255, 128, 0));
 }
 
 // Unticks every song of the music list; the playlist stays as it is.
@@ -222,20 +210,20 @@ void ListsWindow::Reset_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   Listbox& master = *MasterListbox();
   for (int32_t i = 0; i < master.ListCount(); ++i)
     if (master.CellCheck(i, 0)) master.SetCellCheck(i, 0, false);
-  Rest(*this, key, RGB(190, 91, 0));
+  playlists::RestKey(*this, key, RGB(190, 91, 0));
 }
 
 bool ListsWindow::Clear_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, RGB(255, 255, 255));
+  return playlists::PressKey(*this, key, RGB(255, 255, 255));
 }
 
 void ListsWindow::Clear_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   PlayListbox()->DeleteAllRows();
-  Rest(*this, key, RGB(153, 153, 153));
+  playlists::RestKey(*this, key, RGB(153, 153, 153));
 }
 
 bool ListsWindow::Delete_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, RGB(255, 255, 0));
+  return playlists::PressKey(*this, key, RGB(255, 255, 0));
 }
 
 // Takes every ticked row off the playlist; the others keep their order.
@@ -243,27 +231,27 @@ void ListsWindow::Delete_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   Listbox& playlist = *PlayListbox();
   for (int32_t i = playlist.ListCount() - 1; i >= 0; --i)
     if (playlist.CellCheck(i, 0)) playlist.RemoveRow(i);
-  Rest(*this, key, Color::FromHex(0xD8BE00));
+  playlists::RestKey(*this, key, Color::FromHex(0xD8BE00));
 }
 
 bool ListsWindow::close_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, RGB(255, 0, 0));
+  return playlists::PressKey(*this, key, RGB(255, 0, 0));
 }
 
 void ListsWindow::close_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  Rest(*this, key, RGB(128, 0, 0));
+  playlists::RestKey(*this, key, RGB(128, 0, 0));
   Close();
 }
 
 bool ListsWindow::Save_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, RGB(128, 255, 0));
+  return playlists::PressKey(*this, key, RGB(128, 255, 0));
 }
 
 // The key keeps its pressed colour while a message of Save is up.
 void ListsWindow::Save_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   QPointer<RoundRectangle> guard(&key);
   Save();
-  if (guard) Rest(*this, *guard, Color::FromHex(0x408000));
+  if (guard) playlists::RestKey(*this, *guard, Color::FromHex(0x408000));
 }
 
 // --- The window --------------------------------------------------------------

@@ -29,17 +29,6 @@ constexpr Color kSelectResting = Color::FromHex(0xD8BE00);
 constexpr Color kCancelResting = Color::FromHex(0x800000);
 constexpr Color kDeleteResting = Color::FromHex(0xBE5B00);
 
-bool Press(SelectListWindow& w, RoundRectangle& key, Color pressed) {
-  key.SetFillColor(pressed);
-  w.UpdateNow();
-  return true;
-}
-
-void Rest(SelectListWindow& w, RoundRectangle& key, Color resting) {
-  key.SetFillColor(resting);
-  w.UpdateNow();
-}
-
 // The name of the playlist that a file reference names.
 std::string PlaylistName(const std::string& reference) {
   return platform::FolderItem::FromSaveInfo(reference).DisplayName();
@@ -145,7 +134,7 @@ bool SelectListWindow::PlayLists_CellClick(Listbox& list, int32_t row, int32_t, 
 // --- The keys ----------------------------------------------------------------
 
 bool SelectListWindow::Select_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, Color::FromHex(0xFFFF00));
+  return playlists::PressKey(*this, key, Color::FromHex(0xFFFF00));
 }
 
 void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
@@ -155,7 +144,7 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
   if (row == -1) {
     playlists::SayIfVoiceOn("Please select a Playlist first");
     playlists::Alert("Please select a Playlist first.");
-    if (self) Rest(*this, key, kSelectResting);
+    if (self) playlists::RestKey(*this, key, kSelectResting);
     return;
   }
   // The entries are those of the selected row's playlist, whichever row was
@@ -170,7 +159,7 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
         playlists::SayIfVoiceOn("I'm unable to find this playlist.");
         playlists::Alert("The playlist \"" + PlaylistName(reference) + "\" cannot be found.");
       }
-      if (self) Rest(*this, key, kSelectResting);
+      if (self) playlists::RestKey(*this, key, kSelectResting);
       return;
     }
   }
@@ -181,16 +170,16 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
 }
 
 bool SelectListWindow::Cancel_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, Color::FromHex(0xFF0000));
+  return playlists::PressKey(*this, key, Color::FromHex(0xFF0000));
 }
 
 void SelectListWindow::Cancel_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  Rest(*this, key, kCancelResting);
+  playlists::RestKey(*this, key, kCancelResting);
   Close();
 }
 
 bool SelectListWindow::DeleteBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, Color::FromHex(0xFF8000));
+  return playlists::PressKey(*this, key, Color::FromHex(0xFF8000));
 }
 
 void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
@@ -202,7 +191,7 @@ void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) 
   } else {
     DeleteList(PlayLists()->Cell(row, 1));
   }
-  if (self) Rest(*this, key, kDeleteResting);
+  if (self) playlists::RestKey(*this, key, kDeleteResting);
 }
 
 // --- The window --------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
-// What the two playlist windows share: the striped rows of their lists, and
-// telling the user about a problem (spoken while the voice is on, shown in
-// the main window's caution alert).
+// What the two playlist windows share: the colours of their keys, the
+// striped rows of their lists, and telling the user about a problem (spoken
+// while the voice is on, shown in the main window's caution alert).
 
 #include <cstdint>
 #include <string>
@@ -10,8 +10,24 @@
 #include "app/Vorn.h"
 #include "app/Window1.h"
 #include "platform/Graphics.h"
+#include "platform/RoundRectangle.h"
+#include "platform/Window.h"
 
 namespace playlists {
+
+// MouseDown of a key: its pressed colour, drawn at once; the key takes the
+// click.
+inline bool PressKey(platform::Window& w, platform::RoundRectangle& key, platform::Color pressed) {
+  key.SetFillColor(pressed);
+  w.UpdateNow();
+  return true;
+}
+
+// A key back at rest (or in the colour its action leaves it in), drawn at once.
+inline void RestKey(platform::Window& w, platform::RoundRectangle& key, platform::Color resting) {
+  key.SetFillColor(resting);
+  w.UpdateNow();
+}
 
 // A cell's background: &h444444 on even rows, &h545454 on odd ones.
 inline void PaintStripe(platform::Graphics& g, int32_t row) {
