@@ -137,6 +137,24 @@ TEST_F(Editor, TheMusicListHoldsTheScannedSongsSortedLikeTheMediaList) {
   EXPECT_TRUE(services.events.empty());
 }
 
+TEST_F(Editor, EveryNewEditorTellsOfAMissingITunesLibraryAndGoesOn) {
+  WriteBytes(MusicFolderPath() / "song.mp3", "x");
+  Window1& w = StartPlayer(true, true, true);
+  const std::string text = "Unable to find iTunes XML. Music from iTunes will not be loaded";
+  for (int time = 1; time <= 2; ++time) {
+    services.Clear();
+    ListsWindow& editor = PressMake(w);
+    EXPECT_EQ(services.Texts("speech"), std::vector<std::string>{text});
+    EXPECT_EQ(services.Texts("message"), std::vector<std::string>{text});
+    EXPECT_EQ(Titles(*editor.MasterListbox()), std::vector<std::string>{"song.mp3"});
+    // Shown again while open: nothing is scanned anew.
+    services.Clear();
+    PressMake(w);
+    EXPECT_TRUE(services.events.empty());
+    Click(*editor.close_btn(), 0xFF0000, 0x800000);
+  }
+}
+
 TEST_F(Editor, AMissingMusicFolderIsSpokenAndShownAndTheITunesRowsStay) {
   WriteBytes(ITunesLibraryPath(), ITunesLibrary({{"Band", "Song", "file://localhost/m/s.mp3"}}));
   Window1& w = StartPlayer(true, true, true);
