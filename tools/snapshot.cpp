@@ -17,8 +17,8 @@
 #include "app/StartUp.h"
 #include "app/Window1.h"
 #include "platform/Application.h"
-#include "platform/Oval.h"
 #include "platform/Listbox.h"
+#include "platform/Oval.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
 #include "playlists/ListsWindow.h"
@@ -58,7 +58,7 @@ bool GrabWindow(platform::Window& w, const QString& path) {
 }
 
 // The playlist editor with a few songs, some ticked and some added, and the
-// picker with three saved playlists, the first one clicked.
+// picker with three saved playlists, the second one clicked.
 bool GrabPlaylistWindows(const QDir& out) {
   const std::vector<playlistformat::Entry> songs{
       {"The Lamplighters - Northern Lights", "", "file://localhost/Music/northern.mp3"},
