@@ -18,6 +18,7 @@
 #include "platform/RoundRectangle.h"
 #include "platform/TextField.h"
 #include "playlists/ListsWindow.h"
+#include "playlists/SelectListWindow.h"
 
 namespace {
 
@@ -96,6 +97,29 @@ TEST_F(Editor, MakeShowsTheEditorBuiltHiddenAtItsDesignSize) {
   EXPECT_EQ(editor.MasterListbox()->TextSize(), 14);
   EXPECT_EQ(editor.MasterListbox()->ColumnType(0), platform::Listbox::kTypeCheckBox);
   EXPECT_EQ(editor.PlayListbox()->ColumnWidths(), "7%,93%");
+}
+
+std::vector<std::string> ConnectedEvents(const platform::Window& window) {
+  std::vector<std::string> events;
+  for (const platform::Window::Connection& c : window.Connections()) events.push_back(c.control + "." + c.event);
+  return events;
+}
+
+TEST_F(Editor, EveryHandlerIsConnectedInCreationOrder) {
+  StartPlayer(false, false, false);
+  EXPECT_EQ(ConnectedEvents(ListsWindow::Instance()),
+            (std::vector<std::string>{
+                "MasterListbox.CellBackgroundPaint", "MasterListbox.CellTextPaint",
+                "PlayListbox.CellBackgroundPaint", "PlayListbox.CellTextPaint", "PlayListbox.KeyDown",
+                "PlayListbox.CellClick", "PushButton1.Action", "close_btn.MouseUp", "close_btn.MouseDown",
+                "Delete_Btn.MouseUp", "Delete_Btn.MouseDown", "Add_Btn.MouseUp", "Add_Btn.MouseDown",
+                "Reset_btn.MouseUp", "Reset_btn.MouseDown", "Clear_btn.MouseUp", "Clear_btn.MouseDown",
+                "Save_btn.MouseUp", "Save_btn.MouseDown"}));
+  EXPECT_EQ(ConnectedEvents(SelectListWindow::Instance()),
+            (std::vector<std::string>{"PlayLists.CellBackgroundPaint", "PlayLists.CellTextPaint",
+                                      "PlayLists.CellClick", "Select_Btn.MouseUp", "Select_Btn.MouseDown",
+                                      "Cancel_Btn.MouseUp", "Cancel_Btn.MouseDown", "DeleteBtn.MouseUp",
+                                      "DeleteBtn.MouseDown"}));
 }
 
 TEST_F(Editor, MakeAgainKeepsThePlaylistAndCloseStartsOver) {
