@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <QPixmap>
 
@@ -354,10 +356,10 @@ TEST_F(Editor, ASaveThatCannotWriteSaysSoAndLeavesWhatWasThere) {
       {"a file named Playlists", [&] { WriteBytes(PlaylistFolderPath(), "in the way"); }, "x",
        "Unable to save playlist.  (S2)", inTheWay(PlaylistFolderPath())},
       {"a folder of the name", [&] { fs::create_directories(PlaylistFolderPath() / "x" / "y"); }, "x",
-       "Unable to save playlist \"x\": Is a directory.",
+       "Unable to save playlist \"x\": " + std::string(std::strerror(EISDIR)) + ".",
        [&] { return fs::is_directory(PlaylistFolderPath() / "x" / "y"); }},
       {"a name too long", [] {}, std::string(300, 'n'),
-       "Unable to save playlist \"" + std::string(300, 'n') + "\": File name too long.",
+       "Unable to save playlist \"" + std::string(300, 'n') + "\": " + std::strerror(ENAMETOOLONG) + ".",
        [&] { return fs::is_empty(PlaylistFolderPath()); }},
   };
   for (const Case& c : cases) {

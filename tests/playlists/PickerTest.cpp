@@ -7,6 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "PlaylistTestSupport.h"
 #include "app/Globe.h"
 #include "app/Window1.h"
@@ -187,7 +190,8 @@ TEST_F(Picker, DeleteRemovesTheFileAndItsRowOnlyOnceTheFileIsGone) {
   EXPECT_EQ(list.ListCount(), 2);
   EXPECT_EQ(services.Texts("speech"), std::vector<std::string>{"I'm unable to delete this playlist."});
   EXPECT_EQ(services.Texts("alert"),
-            std::vector<std::string>{"Unable to delete the playlist \"stuck\": Directory not empty."});
+            std::vector<std::string>{"Unable to delete the playlist \"stuck\": " +
+                                     std::string(std::strerror(ENOTEMPTY)) + "."});
 }
 
 TEST_F(Picker, DamagedPlaylistsAreReadAsFarAsTheyCanBeAndReportedOnce) {
