@@ -66,8 +66,7 @@ ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<vo
   // One byte more than is ever parsed tells a file that goes on beyond it.
   if (!ReadFilePrefix(file, playlistformat::kMaxBytes + 1, bytes)) return result;
   result.readable = true;
-  result.parsed = playlistformat::ParsePlaylist(bytes);
-  if (turn) turn();
+  result.parsed = playlistformat::ParsePlaylist(bytes, false, turn);
   for (const playlistformat::Entry& entry : result.parsed.entries) {
     const platform::FolderItem media = platform::FolderItem::FromLocation(entry.location);
     if (media.IsNone() || !media.Exists()) ++result.missingMedia;

@@ -36,8 +36,8 @@ struct ReadResult {
 
 // Reads a playlist file: at most kMaxBytes of it, never waiting on a pipe
 // or a device (only regular files are read). `turn`, when given, is called
-// after the file is parsed and once per entry while the media files are
-// looked for, so that a long read can let the event loop run.
+// now and then while the file is parsed and once per entry while the media
+// files are looked for, so that a long read can let the event loop run.
 ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<void()>& turn = {});
 
 // What to tell the user about a playlist read with problems, shown and

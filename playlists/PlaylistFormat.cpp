@@ -117,7 +117,7 @@ std::string EncodePlaylist(const std::vector<Entry>& entries) {
   return out;
 }
 
-Parsed ParsePlaylist(std::string_view bytes, bool cut) {
+Parsed ParsePlaylist(std::string_view bytes, bool cut, const std::function<void()>& turn) {
   Parsed result;
   if (bytes.size() > kMaxBytes) {
     bytes = bytes.substr(0, kMaxBytes);
@@ -153,6 +153,7 @@ Parsed ParsePlaylist(std::string_view bytes, bool cut) {
     if (++have == 3) {
       result.entries.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
       have = 0;
+      if (turn && result.entries.size() % 1000 == 0) turn();
     }
   }
   if (cut) {

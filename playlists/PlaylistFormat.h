@@ -26,6 +26,7 @@
 //   - a file with no line at all gives no entry.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +72,9 @@ struct Parsed {
 
 // Reads the entries of a file's bytes. `cut` says that the bytes are only
 // the beginning of a larger file: the entry they end in is then left out.
-Parsed ParsePlaylist(std::string_view bytes, bool cut = false);
+// `turn`, when given, is called after every thousand entries, so that a
+// long read can let the event loop run.
+Parsed ParsePlaylist(std::string_view bytes, bool cut = false, const std::function<void()>& turn = {});
 
 // Whether `name` may be a playlist's name, which is also its file name in
 // the playlist folder: not empty or only blanks, no "/" or NUL (which would
