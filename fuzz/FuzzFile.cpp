@@ -40,4 +40,16 @@ std::unique_ptr<platform::BinaryStream> StreamOf(const uint8_t* data, size_t siz
   return stream;
 }
 
+platform::FolderItem FileOf(const uint8_t* data, size_t size) {
+  static TemporaryFile file;
+  if (::ftruncate(file.fd, 0) != 0) std::abort();
+  size_t written = 0;
+  while (written < size) {
+    const ssize_t n = ::pwrite(file.fd, data + written, size - written, static_cast<off_t>(written));
+    if (n <= 0) std::abort();
+    written += static_cast<size_t>(n);
+  }
+  return platform::FolderItem(file.path);
+}
+
 }  // namespace fuzz

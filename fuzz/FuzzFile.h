@@ -7,10 +7,15 @@
 #include <memory>
 
 #include "platform/BinaryStream.h"
+#include "platform/FolderItem.h"
 
 namespace fuzz {
 
 // A reading stream over exactly `size` bytes of `data`.
 std::unique_ptr<platform::BinaryStream> StreamOf(const uint8_t* data, size_t size);
+
+// A file of the process that holds exactly `size` bytes of `data`, for
+// readers that open files by name.
+platform::FolderItem FileOf(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -1,14 +1,290 @@
 #include "playlists/SelectListWindow.h"
 
-#include "platform/LayoutRow.h"
+#include <QPointer>
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
-using namespace platform;
+#include "app/layout/SelectListWindowLayout.h"
+#include "library/BackgroundTurns.h"
+#include "platform/Label.h"
+#include "platform/Listbox.h"
+#include "platform/RoundRectangle.h"
+#include "platform/Services.h"
+#include "platform/TextArea.h"
+#include "platform/TextStream.h"
+#include "playlists/Connect.h"
+#include "playlists/GreyFrame.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/SideWindowParts.h"
 
-SelectListWindow& SelectListWindow::Instance() { return ImplicitInstance<SelectListWindow>(); }
-SelectListWindow* SelectListWindow::IfOpen() { return OpenInstance<SelectListWindow>(); }
+using platform::Color;
+using platform::Listbox;
+using platform::RoundRectangle;
+using playlists::Connect;
 
-void SelectListWindow::Layout() {
-  static const ControlRow row{ControlClass::Window, "", kNoIndex, 0, 0, 877, 399, "",
-                              {Set("LiveResize", true)}};
-  ApplyStream(EncodeRow(row));
+namespace {
+
+constexpr Color kSelectResting = Color::FromHex(0xD8BE00);
+constexpr Color kCancelResting = Color::FromHex(0x800000);
+constexpr Color kDeleteResting = Color::FromHex(0xBE5B00);
+
+// The name of the playlist that a file reference names.
+std::string PlaylistName(const std::string& reference) {
+  return platform::FolderItem::FromSaveInfo(reference).DisplayName();
+}
+
+}  // namespace
+
+SelectListWindow& SelectListWindow::Instance() { return platform::ImplicitInstance<SelectListWindow>(); }
+SelectListWindow* SelectListWindow::IfOpen() { return platform::OpenInstance<SelectListWindow>(); }
+
+SelectListWindow::SelectListWindow() {
+  new playlists::GreyFrame(*this, [this](QPainter& g) { Event_Paint(g); });
+}
+
+void SelectListWindow::Layout() { ApplyStream(platform::EncodeRow(layout::SelectListWindowRow())); }
+
+void SelectListWindow::CreateControls() { _CreateControls0(); }
+
+void SelectListWindow::_CreateControls0() {
+  using enum platform::ControlClass;
+  for (const platform::ControlRow& row : layout::SelectListWindowControls()) {
+    const std::string stream = platform::EncodeRow(row);
+    platform::Control* control = nullptr;
+    switch (row.cls) {
+      case Listbox:
+        control = &CreateControl<platform::Listbox>(row.name, row.index, stream, row.textSize, true);
+        break;
+      case TextArea:
+        control = &CreateControl<platform::TextArea>(row.name, row.index, stream, row.textSize, true);
+        break;
+      case Label:
+        control = &CreateControl<platform::Label>(row.name, row.index, stream, row.textSize, true);
+        break;
+      case RoundRectangle:
+        control = &CreateControl<platform::RoundRectangle>(row.name, row.index, stream);
+        break;
+      default:
+        throw std::logic_error("the playlist picker has no control of class " +
+                               std::string(platform::ClassName(row.cls)));
+    }
+    ConnectEvents(*control);
+  }
+}
+
+// Each control's events, in the order they are connected (a key's MouseUp
+// before its MouseDown).
+void SelectListWindow::ConnectEvents(platform::Control& control) {
+  using W = SelectListWindow;
+  const std::string& name = control.Name();
+  auto key = [&](void (W::*up)(RoundRectangle&, int32_t, int32_t),
+                 bool (W::*down)(RoundRectangle&, int32_t, int32_t)) {
+    auto& shape = dynamic_cast<RoundRectangle&>(control);
+    Connect(*this, shape, &RoundRectangle::MouseUp, "MouseUp", up);
+    Connect(*this, shape, &RoundRectangle::MouseDown, "MouseDown", down);
+  };
+  if (name == "PlayLists") {
+    auto& list = dynamic_cast<Listbox&>(control);
+    Connect(*this, list, &Listbox::CellBackgroundPaint, "CellBackgroundPaint", &W::PlayLists_CellBackgroundPaint);
+    Connect(*this, list, &Listbox::CellTextPaint, "CellTextPaint", &W::PlayLists_CellTextPaint);
+    Connect(*this, list, &Listbox::CellClick, "CellClick", &W::PlayLists_CellClick);
+  } else if (name == "Select_Btn") {
+    key(&W::Select_Btn_MouseUp, &W::Select_Btn_MouseDown);
+  } else if (name == "Cancel_Btn") {
+    key(&W::Cancel_Btn_MouseUp, &W::Cancel_Btn_MouseDown);
+  } else if (name == "DeleteBtn") {
+    key(&W::DeleteBtn_MouseUp, &W::DeleteBtn_MouseDown);
+  }
+}
+
+// clang-format off
+Listbox* SelectListWindow::PlayLists() const { return Find<Listbox>("PlayLists"); }
+platform::TextArea* SelectListWindow::ListData() const { return Find<platform::TextArea>("ListData"); }
+platform::Label* SelectListWindow::StaticText1() const { return Find<platform::Label>("StaticText1"); }
+platform::Label* SelectListWindow::StaticText2() const { return Find<platform::Label>("StaticText2"); }
+RoundRectangle* SelectListWindow::Select_Btn() const { return Find<RoundRectangle>("Select_Btn"); }
+platform::Label* SelectListWindow::StaticText7() const { return Find<platform::Label>("StaticText7"); }
+RoundRectangle* SelectListWindow::Cancel_Btn() const { return Find<RoundRectangle>("Cancel_Btn"); }
+platform::Label* SelectListWindow::StaticText12() const { return Find<platform::Label>("StaticText12"); }
+RoundRectangle* SelectListWindow::DeleteBtn() const { return Find<RoundRectangle>("DeleteBtn"); }
+platform::Label* SelectListWindow::StaticText13() const { return Find<platform::Label>("StaticText13"); }
+// clang-format on
+
+// --- The list of playlists -------------------------------------------------------
+
+bool SelectListWindow::PlayLists_CellBackgroundPaint(Listbox&, platform::Graphics& g, int32_t row, int32_t) {
+  playlists::PaintStripe(g, row);
+  return false;
+}
+
+bool SelectListWindow::PlayLists_CellTextPaint(Listbox&, platform::Graphics& g, int32_t, int32_t, int32_t,
+                                               int32_t) {
+  playlists::PaintWhiteText(g);
+  return false;
+}
+
+// A click on any cell reads that row's playlist; the list then selects the
+// row as usual.
+bool SelectListWindow::PlayLists_CellClick(Listbox& list, int32_t row, int32_t, int32_t, int32_t) {
+  LoadListdata(list.Cell(row, 1));
+  return false;
+}
+
+// --- The keys ----------------------------------------------------------------
+
+bool SelectListWindow::Select_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
+  return playlists::PressKey(*this, key, Color::FromHex(0xFFFF00));
+}
+
+void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  // The picker may be closed while one of its messages is up.
+  QPointer<SelectListWindow> self(this);
+  const int32_t row = PlayLists()->ListIndex();
+  if (row == -1) {
+    playlists::SayIfVoiceOn("Please select a Playlist first");
+    playlists::Alert("Please select a Playlist first.");
+    if (self) playlists::RestKey(*this, key, kSelectResting);
+    return;
+  }
+  // The entries are those of the selected row's playlist, whichever row was
+  // read last.
+  const std::string reference = PlayLists()->Cell(row, 1);
+  if (reference != readFrom_) {
+    LoadListdata(reference);
+    if (!self) return;
+    if (reference != readFrom_) {
+      // A file that could not be read at all has been reported already.
+      if (!platform::FolderItem::FromSaveInfo(reference).Exists()) {
+        playlists::SayIfVoiceOn("I'm unable to find this playlist.");
+        playlists::Alert("The playlist \"" + PlaylistName(reference) + "\" cannot be found.");
+      }
+      if (self) playlists::RestKey(*this, key, kSelectResting);
+      return;
+    }
+  }
+  SetPlayList();
+  if (!self) return;
+  UpdateNow();
+  Close();
+}
+
+bool SelectListWindow::Cancel_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
+  return playlists::PressKey(*this, key, Color::FromHex(0xFF0000));
+}
+
+void SelectListWindow::Cancel_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  playlists::RestKey(*this, key, kCancelResting);
+  Close();
+}
+
+bool SelectListWindow::DeleteBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
+  return playlists::PressKey(*this, key, Color::FromHex(0xFF8000));
+}
+
+void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  QPointer<SelectListWindow> self(this);
+  const int32_t row = PlayLists()->ListIndex();
+  if (row == -1) {
+    playlists::SayIfVoiceOn("A list has not been selected for deletion.");
+    playlists::Alert("No list selected.");
+  } else {
+    DeleteList(PlayLists()->Cell(row, 1));
+  }
+  if (self) playlists::RestKey(*this, key, kDeleteResting);
+}
+
+// --- The window --------------------------------------------------------------
+
+void SelectListWindow::Event_Open() { LoadLists(); }
+
+void SelectListWindow::Event_Paint(QPainter& g) { playlists::DrawGreyFrame(g, Width(), Height()); }
+
+// --- Methods -----------------------------------------------------------------
+
+void SelectListWindow::LoadLists() {
+  const platform::FolderItem folder = playlistfiles::PlaylistFolder();
+  if (folder.IsNone() || !folder.Directory()) return;
+  const std::vector<platform::FolderItem> items = folder.Items();
+  if (items.empty()) return;
+  Listbox& list = *PlayLists();
+  list.SetColumnWidths("100%,0%");
+  for (const platform::FolderItem& item : items)
+    if (item.Visible()) list.AddRow({item.DisplayName(), item.GetSaveInfo()});
+}
+
+void SelectListWindow::LoadListdata(const std::string& reference) {
+  if (PlayLists()->ListCount() == 0) return;
+  const platform::FolderItem file = platform::FolderItem::FromSaveInfo(reference);
+  if (file.IsNone() || !file.Exists()) return;
+  // A long playlist lets the panel go on moving while it is read and shown.
+  QPointer<SelectListWindow> self(this);
+  BackgroundTurns turns;
+  playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(file, [&turns] { turns.Turn(); });
+  if (!self) return;
+  const playlistfiles::Report report = playlistfiles::ReportFor(read, file.DisplayName());
+  if (read.readable) {
+    std::vector<playlistformat::Entry>& entries = read.parsed.entries;
+    Location.clear();
+    DisplayName.clear();
+    Name.clear();
+    Location.reserve(entries.size());
+    DisplayName.reserve(entries.size());
+    Name.reserve(entries.size());
+    for (playlistformat::Entry& entry : entries) {
+      DisplayName.push_back(std::move(entry.title));
+      Name.push_back(std::move(entry.fileName));
+      Location.push_back(std::move(entry.location));
+    }
+    readFrom_ = reference;
+    // The titles, one per line, shown a few thousand at a time.
+    constexpr size_t kLinesAtATime = 2000;
+    const std::string_view endOfLine = platform::EndOfLine();
+    ListData()->SetText(std::string());
+    for (size_t first = 0; first < DisplayName.size(); first += kLinesAtATime) {
+      std::string lines;
+      for (size_t i = first; i < std::min(DisplayName.size(), first + kLinesAtATime); ++i) {
+        lines += DisplayName[i];
+        lines += endOfLine;
+      }
+      ListData()->AppendText(lines);
+      turns.Turn();
+      if (!self) return;
+    }
+  }
+  if (!report.shown.empty()) {
+    playlists::SayIfVoiceOn(report.spoken);
+    playlists::Alert(report.shown);
+  }
+}
+
+void SelectListWindow::SetPlayList() {
+  QPointer<Listbox> media(Window1::Instance().ListBox2());
+  media->DeleteAllRows();
+  // The media list's own paints and timers go on while it fills.
+  BackgroundTurns turns;
+  for (size_t i = 0; i < DisplayName.size(); ++i) {
+    if (!media) return;
+    media->AddRow({std::string(), DisplayName[i], Name[i], Location[i]});
+    turns.Turn();
+  }
+}
+
+void SelectListWindow::DeleteList(const std::string& reference) {
+  platform::FolderItem file = platform::FolderItem::FromSaveInfo(reference);
+  if (file.IsNone()) {
+    platform::CurrentServices().MessageBox("NilObject in Delete Playlist.");
+    return;
+  }
+  if (!file.Exists()) return;
+  // The row goes only once the file is really gone.
+  const int error = file.Delete() ? 0 : file.LastErrorCode();
+  if (file.Exists()) {
+    playlists::SayIfVoiceOn("I'm unable to delete this playlist.");
+    playlists::Alert("Unable to delete the playlist \"" + file.DisplayName() + "\"" +
+                     (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) + ".");
+    return;
+  }
+  Listbox& list = *PlayLists();
+  if (list.ListIndex() >= 0) list.RemoveRow(list.ListIndex());
 }

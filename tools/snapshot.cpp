@@ -5,10 +5,11 @@
 //   vorn-snapshot --effects <output folder>
 //
 // writes <folder>/vorn-full.png, <folder>/vorn-compact.png and
-// <folder>/vorn-playing.png (the panel in mid-track), and pictures of the
-// preferences, About and help windows; with --effects, a picture of every
-// visualizer effect and a contact sheet of them (tools/EffectPictures.h).
-// The run uses
+// <folder>/vorn-playing.png (the panel in mid-track), pictures of the
+// preferences, About and help windows, and of the playlist editor and picker
+// filled with a few rows (playlist-editor.png, playlist-picker.png); with
+// --effects, a picture of every visualizer effect and a contact sheet of them
+// (tools/EffectPictures.h). The run uses
 // a temporary home folder, so no settings or music of the user are read or
 // written.
 
@@ -22,12 +23,17 @@
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
+#include "platform/Listbox.h"
 #include "platform/MemoryBlock.h"
 #include "platform/MoviePlayer.h"
 #include "platform/Oval.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
 #include "platform/SoundTrack.h"
+#include "platform/TextField.h"
+#include "playlists/ListsWindow.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/SelectListWindow.h"
 #include "prefs/AboutWind.h"
 #include "prefs/HelpWin.h"
 #include "prefs/PrefsWnd.h"
@@ -100,6 +106,52 @@ bool GrabPlaying(Window1& w, const QString& path) {
   return Grab(w, path);
 }
 
+bool GrabWindow(platform::Window& w, const QString& path) {
+  QCoreApplication::processEvents();
+  const bool ok = w.Content()->grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+  return ok;
+}
+
+// The playlist editor with a few songs, some ticked and some added, and the
+// picker with three saved playlists, the second one clicked.
+bool GrabPlaylistWindows(const QDir& out) {
+  const std::vector<playlistformat::Entry> songs{
+      {"The Lamplighters - Northern Lights", "", "file://localhost/Music/northern.mp3"},
+      {"Quiet Harbour - Tidewater", "", "file://localhost/Music/tidewater.mp3"},
+      {"01 Morning Drive.ogg", "01 Morning Drive.ogg", "/Music/VORN/01 Morning Drive.ogg"},
+      {"02 Long Road Home.ogg", "02 Long Road Home.ogg", "/Music/VORN/02 Long Road Home.ogg"},
+      {"03 Static On The Radio.flac", "03 Static On The Radio.flac", "/Music/VORN/03.flac"},
+      {"04 Headlights.mp3", "04 Headlights.mp3", "/Music/VORN/04 Headlights.mp3"},
+  };
+  ListsWindow& editor = ListsWindow::Instance();
+  for (size_t i = 0; i < songs.size(); ++i) {
+    const playlistformat::Entry& song = songs[i];
+    editor.MasterListbox()->AddRow({std::string(), song.title, song.fileName, song.location});
+    if (i % 2 == 0) {
+      editor.MasterListbox()->SetCellCheck(editor.MasterListbox()->LastIndex(), 0, true);
+      editor.PlayListbox()->AddRow({std::string(), song.title, song.fileName, song.location});
+    }
+  }
+  editor.playlistname()->SetText("Road trip");
+  editor.SetVisible(true);
+  bool ok = GrabWindow(editor, out.filePath("playlist-editor.png"));
+  editor.Close();
+
+  platform::FolderItem folder = playlistfiles::PlaylistFolder();
+  QDir().mkpath(folder.QtPath());
+  playlistfiles::WritePlaylist(folder.Child("Road trip"), {songs[0], songs[2], songs[4]});
+  playlistfiles::WritePlaylist(folder.Child("Late night"), {songs[1], songs[3]});
+  playlistfiles::WritePlaylist(folder.Child("Everything"), songs);
+  SelectListWindow& picker = SelectListWindow::Instance();
+  platform::Listbox& lists = *picker.PlayLists();
+  lists.CellClick(lists, 1, 0, 1, 1);
+  lists.SetListIndex(1);
+  ok = GrabWindow(picker, out.filePath("playlist-picker.png")) && ok;
+  picker.Close();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +176,7 @@ int main(int argc, char** argv) {
   w.ConvertBtn()->Release(1, 1);
   ok = GrabPlaying(w, out.filePath("vorn-playing.png")) && ok;
   ok = GrabSideWindows(out) && ok;
+  ok = GrabPlaylistWindows(out) && ok;
   w.Close();
   Finalize();
   return ok ? 0 : 1;

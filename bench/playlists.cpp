@@ -1,0 +1,210 @@
+// The playlist windows at a large music collection: opening the editor with
+// a 50,000-track iTunes library and a 20,000-file music folder (the scans,
+// the sort and the first paint of the shown window), saving a 50,000-entry
+// playlist, and loading one into the media list through the picker (reading
+// the file, checking its media files, and filling the list). Each also
+// reports the longest time the event loop had to wait for its turn
+// (max_gap_ms). Goals: under 1 s each, no wait over 100 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Globe.h"
+#include "app/StartUp.h"
+#include "app/Window1.h"
+#include "platform/FolderItem.h"
+#include "platform/Fonts.h"
+#include "platform/Listbox.h"
+#include "platform/RoundRectangle.h"
+#include "platform/Services.h"
+#include "platform/SpecialFolder.h"
+#include "platform/TextField.h"
+#include "playlists/ListsWindow.h"
+#include "playlists/PlaylistFiles.h"
+#include "playlists/SelectListWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTracks = 50000;
+constexpr int kFolderFiles = 20000;  // 200 artists x 5 albums x 20 files
+constexpr int kEntries = 50000;
+
+fs::path MusicFolderPath() { return platform::SpecialFolder::Music().Path() / "VORN"; }
+
+void WriteLibrary() {
+  const fs::path path = platform::SpecialFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+         "\t<key>Tracks</key>\n\t<dict>\n";
+  for (int id = 1; id <= kTracks; ++id) {
+    const std::string n = std::to_string(id);
+    out << "\t\t<key>" << n << "</key>\n\t\t<dict>\n\t\t\t<key>Track ID</key><integer>" << n
+        << "</integer>\n\t\t\t<key>Name</key><string>Track number " << n
+        << " of the generated library</string>\n\t\t\t<key>Artist</key><string>Artist " << id % 997
+        << " &#38; Friends</string>\n\t\t\t<key>Album</key><string>Album " << id % 4001
+        << "</string>\n\t\t\t<key>Total Time</key><integer>" << 180000 + id
+        << "</integer>\n\t\t\t<key>Location</key><string>file://localhost/Users/someone/Music/iTunes/"
+           "iTunes%20Media/Music/Artist%20"
+        << id % 997 << "/" << n << "%20Track.mp3</string>\n\t\t</dict>\n";
+  }
+  out << "\t</dict>\n\t<key>Playlists</key>\n\t<array>\n\t\t<dict>\n\t\t</dict>\n\t</array>\n</dict>\n</plist>\n";
+}
+
+// The music folder's files, in folder order.
+std::vector<fs::path> WriteMusicFolder() {
+  std::vector<fs::path> files;
+  for (int a = 0; a < 200; ++a)
+    for (int b = 0; b < 5; ++b) {
+      const fs::path album = MusicFolderPath() / ("Artist " + std::to_string(a)) / ("Album " + std::to_string(b));
+      fs::create_directories(album);
+      for (int t = 0; t < 20; ++t) {
+        files.push_back(album / (std::to_string(t + 10) + " Song title.mp3"));
+        std::ofstream(files.back());
+      }
+    }
+  return files;
+}
+
+// Measures the longest wait of a 5 ms timer while the work runs.
+class EventLoopWatch {
+ public:
+  EventLoopWatch() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { maxGap_ = std::max(maxGap_, last_.restart()); });
+  }
+  void Start() {
+    last_.start();
+    timer_.start();
+  }
+  void Stop() {
+    maxGap_ = std::max(maxGap_, last_.elapsed());
+    timer_.stop();
+  }
+  qint64 MaxGap() const { return maxGap_; }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer last_;
+  qint64 maxGap_ = 0;
+};
+
+void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// MAKE: the editor is built (scanning both sources and sorting) and shown.
+void BM_OpenEditor(benchmark::State& state) {
+  GLOBE::ScaniTunes = GLOBE::ScanVORN = true;
+  EventLoopWatch watch;
+  int rows = 0;
+  for (auto _ : state) {
+    watch.Start();
+    ListsWindow& editor = ListsWindow::Instance();
+    editor.SetVisible(true);
+    QCoreApplication::processEvents();
+    watch.Stop();
+    rows = editor.MasterListbox()->ListCount();
+    state.PauseTiming();
+    editor.Close();
+    DeleteClosedWindows();
+    state.ResumeTiming();
+  }
+  if (rows != kTracks + kFolderFiles) state.SkipWithError("wrong row count");
+  state.counters["rows"] = rows;
+  state.counters["max_gap_ms"] = static_cast<double>(watch.MaxGap());
+}
+BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// SAVE of a 50,000-entry playlist.
+void BM_SavePlaylist(benchmark::State& state) {
+  GLOBE::ScaniTunes = GLOBE::ScanVORN = false;
+  ListsWindow& editor = ListsWindow::Instance();
+  const std::vector<fs::path> files = WriteMusicFolder();
+  for (int i = 0; i < kEntries; ++i) {
+    const platform::FolderItem file(files[i % files.size()]);
+    editor.PlayListbox()->AddRow({std::string(), file.DisplayName(), file.Name(), file.GetSaveInfo()});
+  }
+  editor.playlistname()->SetText("Saved");
+  EventLoopWatch watch;
+  for (auto _ : state) {
+    watch.Start();
+    editor.Save();
+    watch.Stop();
+  }
+  state.counters["MB"] = static_cast<double>(fs::file_size(playlistfiles::PlaylistFolder().Path() / "Saved")) / 1e6;
+  state.counters["max_gap_ms"] = static_cast<double>(watch.MaxGap());
+  editor.Close();
+  DeleteClosedWindows();
+}
+BENCHMARK(BM_SavePlaylist)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// LOAD, a click on the 50,000-entry playlist "Big", SELECT: its entries replace
+// the media list.
+void BM_LoadPlaylistIntoMediaList(benchmark::State& state) {
+  Window1& w = Window1::Instance();
+  EventLoopWatch watch;
+  for (auto _ : state) {
+    watch.Start();
+    SelectListWindow& picker = SelectListWindow::Instance();
+    platform::Listbox& lists = *picker.PlayLists();
+    lists.CellClick(lists, 0, 0, 1, 1);
+    lists.SetListIndex(0);
+    picker.Select_Btn()->Press(1, 1);
+    picker.Select_Btn()->Release(1, 1);
+    QCoreApplication::processEvents();
+    watch.Stop();
+    state.PauseTiming();
+    DeleteClosedWindows();
+    state.ResumeTiming();
+  }
+  if (w.ListBox2()->ListCount() != kEntries) state.SkipWithError("wrong entry count");
+  state.counters["entries"] = w.ListBox2()->ListCount();
+  state.counters["max_gap_ms"] = static_cast<double>(watch.MaxGap());
+}
+BENCHMARK(BM_LoadPlaylistIntoMediaList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+  qunsetenv("XDG_MUSIC_DIR");
+  qunsetenv("XDG_DOCUMENTS_DIR");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::UnattendedServices unattended;
+  platform::InstallServices(&unattended);
+  platform::SetFontStretch("Digital", kDigitalFontStretch);
+  // The main window starts without scanning and silent; the editor's scans
+  // are switched on by its benchmark.
+  const fs::path settings = platform::SpecialFolder::Preferences().Path() / "VORN" / "Settings.vorn";
+  fs::create_directories(settings.parent_path());
+  std::ofstream(settings, std::ios::binary) << std::string("\x00\x00\x0A&h000000FF\x00\x01\x00\x00", 17);
+  Window1::Instance().Show();
+  WriteLibrary();
+  const std::vector<fs::path> files = WriteMusicFolder();
+  // The playlist that the picker loads: every music folder file in turn.
+  std::vector<playlistformat::Entry> entries;
+  for (int i = 0; i < kEntries; ++i) {
+    const platform::FolderItem file(files[i % files.size()]);
+    entries.push_back({file.DisplayName(), file.Name(), file.GetSaveInfo()});
+  }
+  platform::FolderItem folder = playlistfiles::PlaylistFolder();
+  fs::create_directories(folder.Path());
+  playlistfiles::WritePlaylist(folder.Child("Big"), entries);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

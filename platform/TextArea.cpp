@@ -1,0 +1,134 @@
+#include "platform/TextArea.h"
+
+#include <QTextCursor>
+#include <QTextOption>
+
+#include "platform/Fonts.h"
+#include "platform/PropertyStream.h"
+#include "platform/ShapePainting.h"
+
+namespace platform {
+
+TextArea::TextArea(QWidget* parent) : RectControl(parent), edit_(new QPlainTextEdit(this)) {
+  edit_->setGeometry(rect());
+  edit_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit_->setTabChangesFocus(true);
+  ApplyColors();
+  ApplyScrollBars();
+  TextStyleChanged();
+}
+
+std::string TextArea::Text() const { return edit_->toPlainText().toStdString(); }
+
+namespace {
+
+QString PlainLines(const std::string& text) {
+  QString lines = QString::fromStdString(text);
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return lines;
+}
+
+}  // namespace
+
+void TextArea::SetText(const std::string& text) {
+  edit_->setPlainText(PlainLines(text));
+  SetAlignment(alignment_);
+}
+
+void TextArea::AppendText(const std::string& text) {
+  QTextCursor end(edit_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(PlainLines(text));
+}
+
+void TextArea::SetTextColor(Color c) {
+  textColor_ = c;
+  ApplyColors();
+}
+
+void TextArea::SetBackColor(Color c) {
+  backColor_ = c;
+  ApplyColors();
+}
+
+void TextArea::ApplyColors() {
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Text, ToQColor(textColor_));
+  palette.setColor(QPalette::Base, ToQColor(backColor_));
+  edit_->setPalette(palette);
+}
+
+void TextArea::ApplyScrollBars() {
+  edit_->setHorizontalScrollBarPolicy(scrollH_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  edit_->setVerticalScrollBarPolicy(scrollV_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  edit_->setLineWrapMode(scrollH_ ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextArea::SetAlignment(int32_t alignment) {
+  alignment_ = alignment;
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (alignment == 2) horizontal = Qt::AlignHCenter;
+  if (alignment == 3) horizontal = Qt::AlignRight;
+  QTextOption option = edit_->document()->defaultTextOption();
+  if (option.alignment() == horizontal) return;
+  option.setAlignment(horizontal);
+  edit_->document()->setDefaultTextOption(option);
+}
+
+void TextArea::TextStyleChanged() { edit_->setFont(Font()); }
+
+void TextArea::resizeEvent(QResizeEvent* event) {
+  RectControl::resizeEvent(event);
+  edit_->setGeometry(rect());
+}
+
+bool TextArea::SetProperty(const std::string& name, const PropertyValue& value) {
+  if (name == "TabStop") edit_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
+  if (name == "Text") {
+    SetText(value.AsString());
+  } else if (name == "TextColor") {
+    SetTextColor(value.AsColor());
+  } else if (name == "BackColor") {
+    SetBackColor(value.AsColor());
+  } else if (name == "Border") {
+    edit_->setFrameStyle(value.AsBool() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  } else if (name == "Multiline") {
+    multiline_ = value.AsBool();
+  } else if (name == "ScrollbarHorizontal") {
+    scrollH_ = value.AsBool();
+    ApplyScrollBars();
+  } else if (name == "ScrollbarVertical") {
+    scrollV_ = value.AsBool();
+    ApplyScrollBars();
+  } else if (name == "Styled") {
+    styled_ = value.AsBool();
+  } else if (name == "UseFocusRing") {
+    useFocusRing_ = value.AsBool();
+  } else if (name == "HideSelection") {
+    hideSelection_ = value.AsBool();
+  } else if (name == "ReadOnly") {
+    SetReadOnly(value.AsBool());
+  } else if (name == "LimitText") {
+    limitText_ = value.AsInt();
+  } else if (name == "AcceptTabs") {
+    acceptTabs_ = value.AsBool();
+    edit_->setTabChangesFocus(!acceptTabs_);
+  } else if (name == "Alignment") {
+    SetAlignment(value.AsInt());
+  } else if (name == "Format") {
+    format_ = value.AsString();
+  } else if (name == "Mask") {
+    mask_ = value.AsString();
+  } else if (name == "DataSource") {
+    dataSource_ = value.AsString();
+  } else if (name == "DataField") {
+    dataField_ = value.AsString();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

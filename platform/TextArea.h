@@ -1,0 +1,58 @@
+#pragma once
+// A multi-line text box with its own vertical scroll bar, for text that the
+// user reads or edits. Text() and SetText() take the whole text; a line
+// break is "\n" (a CR or CR LF in a set text counts as one too).
+//
+// The text is plain: Styled is kept but no style runs are applied. Format,
+// Mask and LimitText are kept as given but not enforced.
+
+#include <QPlainTextEdit>
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/TextStyled.h"
+
+namespace platform {
+
+class TextArea : public RectControl, public TextStyled {
+  Q_OBJECT
+ public:
+  explicit TextArea(QWidget* parent);
+  std::string_view ClassName() const override { return "TextArea"; }
+
+  std::string Text() const;
+  // Replaces the whole text.
+  void SetText(const std::string& text);
+  // Adds text at the end.
+  void AppendText(const std::string& text);
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color c);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color c);
+  bool ReadOnly() const { return edit_->isReadOnly(); }
+  void SetReadOnly(bool on) { edit_->setReadOnly(on); }
+  // 0 the default (left), 1 left, 2 centred, 3 right.
+  int32_t Alignment() const { return alignment_; }
+  void SetAlignment(int32_t alignment);
+
+  bool SetProperty(const std::string& name, const PropertyValue& value) override;
+
+ protected:
+  void TextStyleChanged() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ApplyColors();
+  void ApplyScrollBars();
+
+  QPlainTextEdit* edit_;
+  Color textColor_{0, 0, 0};
+  Color backColor_{255, 255, 255};
+  int32_t alignment_ = 0;
+  int32_t limitText_ = 0;
+  bool scrollH_ = false, scrollV_ = true, multiline_ = true, styled_ = true;
+  bool useFocusRing_ = true, hideSelection_ = true, acceptTabs_ = false;
+  std::string format_, mask_, dataSource_, dataField_;
+};
+
+}  // namespace platform

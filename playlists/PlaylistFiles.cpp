@@ -1,0 +1,105 @@
+#include "playlists/PlaylistFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/SpecialFolder.h"
+#include "platform/TextStream.h"
+
+namespace playlistfiles {
+
+namespace {
+
+// Up to `limit` bytes of a regular file; false for anything else.
+bool ReadFilePrefix(const platform::FolderItem& file, size_t limit, std::string& bytes) {
+  if (file.IsNone()) return false;
+  // Non-blocking, so that a pipe in the folder is never waited on.
+  const int fd = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (regular) {
+    bytes.resize(std::min(limit, static_cast<size_t>(std::max<off_t>(st.st_size, 0))));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+  }
+  ::close(fd);
+  return regular;
+}
+
+std::string Plural(int n, const std::string& one, const std::string& many) {
+  return n == 1 ? "one " + one : std::to_string(n) + " " + many;
+}
+
+}  // namespace
+
+platform::FolderItem VORNDocumentsFolder() { return platform::SpecialFolder::Documents().Child("VORN"); }
+
+platform::FolderItem PlaylistFolder() { return VORNDocumentsFolder().Child("Playlists"); }
+
+bool WritePlaylist(const platform::FolderItem& file, const std::vector<playlistformat::Entry>& entries,
+                   int* errorCode) {
+  auto out = platform::TextOutputStream::Create(file, errorCode);
+  if (!out) return false;
+  for (const playlistformat::Entry& entry : entries) {
+    out->WriteLine(playlistformat::TextLine(entry.title));
+    out->WriteLine(playlistformat::TextLine(entry.fileName));
+    out->WriteLine(playlistformat::LocationLine(entry.location));
+  }
+  const bool written = out->Close();
+  if (!written && errorCode) *errorCode = out->ErrorCode();
+  return written;
+}
+
+ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<void()>& turn) {
+  ReadResult result;
+  std::string bytes;
+  // One byte more than is ever parsed tells a file that goes on beyond it.
+  if (!ReadFilePrefix(file, playlistformat::kMaxBytes + 1, bytes)) return result;
+  result.readable = true;
+  result.parsed = playlistformat::ParsePlaylist(bytes, false, turn);
+  for (const playlistformat::Entry& entry : result.parsed.entries) {
+    const platform::FolderItem media = platform::FolderItem::FromLocation(entry.location);
+    if (media.IsNone() || !media.Exists()) ++result.missingMedia;
+    if (turn) turn();
+  }
+  return result;
+}
+
+Report ReportFor(const ReadResult& result, const std::string& playlistName) {
+  const std::string named = "The playlist \"" + playlistName + "\"";
+  if (!result.readable)
+    return {named + " cannot be read.", "I'm unable to read this playlist."};
+  const playlistformat::Parsed& parsed = result.parsed;
+  std::vector<std::string> faults;
+  if (parsed.entries.empty() && !parsed.tooLarge) faults.push_back("it holds no entries");
+  if (parsed.incomplete) faults.push_back("its last entry is incomplete");
+  if (parsed.notUtf8) faults.push_back("some of its text is not UTF-8");
+  if (parsed.tooLarge) faults.push_back("it is too large, so only its beginning was read");
+  std::string missing;
+  if (result.missingMedia > 0)
+    missing = Plural(result.missingMedia, "of its media files is", "of its media files are") + " missing";
+  if (faults.empty() && missing.empty()) return {};
+
+  std::string shown = named;
+  if (!faults.empty()) {
+    shown += " is damaged: ";
+    for (size_t i = 0; i < faults.size(); ++i) shown += (i ? "; " : "") + faults[i];
+    if (!missing.empty()) shown += "; and " + missing;
+    shown += ". What could be read is listed.";
+    return {shown, "This playlist is damaged."};
+  }
+  shown += ": " + missing + ".";
+  return {shown, "Some of the music in this playlist is missing."};
+}
+
+}  // namespace playlistfiles
