@@ -8,84 +8,37 @@
 #include <string>
 #include <vector>
 
-#include "effects/EffectContext.h"
 #include "effects/EffectTable.h"
 #include "effects/UnlistedEffects.h"
-#include "instruments/MeteringLevels.h"
-#include "instruments/VisualizerDispatch.h"
-#include "platform/Color.h"
-#include "platform/Graphics.h"
 #include "platform/MemoryBlock.h"
-#include "platform/Picture.h"
-#include "platform/Random.h"
+#include "tools/EffectStage.h"
 #include "tools/MusicScript.h"
 
 namespace {
 
-constexpr int kWidth = 334;
-constexpr int kHeight = 230;
+constexpr int kWidth = effect_stage::EffectStage::kWidth;
+constexpr int kHeight = effect_stage::EffectStage::kHeight;
 // Frames painted before the one that is kept.
 constexpr int kWarmUpFrames = 5;
 
-// The picture and the effect state, fresh and seeded the same for every effect.
-struct Scene {
-  Scene() : picture(kWidth, kHeight), randy(5.0), starX(101), starY(101) {
-    platform::SeedRnd(5);
-    for (int k = 0; k <= 100; ++k) {
-      starX[k] = randy.InRange(0, kWidth - 1);
-      starY[k] = randy.InRange(0, kHeight - 1);
-    }
-  }
-  effects::EffectContext Context() {
-    return effects::EffectContext{picture.Graphics(), picture.RGBSurface(), randy, master,
-                                  last,               lastPeek,             lastx, lasty,
-                                  starX,              starY,                kWidth, kHeight};
-  }
-  void Clear() {
-    picture.Graphics().SetForeColor(platform::RGB(0, 0, 0));
-    picture.Graphics().FillRect(0, 0, kWidth, kHeight);
-  }
-
-  platform::Picture picture;
-  platform::Random randy;
-  platform::Color master = platform::RGB(170, 200, 255), last = platform::RGB(255, 255, 255);
-  double lastPeek = 0, lastx = 1, lasty = 1;
-  std::vector<int32_t> starX, starY;
-};
-
 QImage PaintTableEffect(const effects::EffectEntry& entry) {
-  Scene scene;
-  auto fx = scene.Context();
+  effect_stage::EffectStage stage(5.0);
   platform::MemoryBlock block(8 + 4 * 60);
-  int32_t channel = 0, band = 0, nCounter = 0;
-  double freqValue = 0;
-  std::string name;
   for (int k = 0; k <= kWarmUpFrames; ++k) {
     music_script::Fill(block, k);
-    scene.Clear();
-    instruments::RunVisualizerPasses(instruments::MeteringLevels(&block), true, entry.number,
-                                     effects::EffectTable(), fx,
-                                     {channel, band, nCounter, freqValue, scene.lastPeek, name});
+    stage.PaintTableEffect(entry.number, block);
   }
-  return scene.picture.Image().copy();
+  return stage.Picture().Image().copy();
 }
 
 QImage PaintUnlistedEffect(const effects::UnlistedEffect& effect) {
-  Scene scene;
-  auto fx = scene.Context();
+  effect_stage::EffectStage stage(5.0);
   platform::MemoryBlock block(8 + 4 * 60);
   for (int k = 0; k <= kWarmUpFrames; ++k) {
     music_script::Fill(block, k);
-    scene.Clear();
-    for (int32_t channel = 0; channel < 2; ++channel) {
-      for (int32_t band = 0; band < 30; ++band) {
-        scene.lastPeek = 0;
-        effects::RunUnlistedEffect(effect, fx, block.SingleValue(8 + 4 * (channel * 30 + band)),
-                                   band, channel == 0 ? "left" : "right");
-      }
-    }
+    stage.PaintUnlistedEffect(effect, block);
   }
-  return scene.picture.Image().copy();
+  return stage.Picture().Image().copy();
 }
 
 bool Save(const QImage& image, const QString& path) {
