@@ -65,6 +65,9 @@ void Window1::Event_Open() {
 
   ListBox2()->SetColumnType(0, platform::Listbox::kTypeCheckBox);
   ListBox2()->SetColumnWidths("7%,93%");
+  // The file count follows every change of the list's rows, not only the
+  // changes of its selection.
+  ListBox2()->CountChanged = [this](platform::Listbox& list) { ListBox2_Change(list); };
   NormalPlayBtn()->SetFillColor(RGB(128, 255, 0));
 
   // The shared random generator, seeded with the minutes since boot.

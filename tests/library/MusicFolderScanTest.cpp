@@ -161,6 +161,7 @@ TEST_F(ListAllKey, RebuildsTheListFromTheScansAndSortsIt) {
   services.Clear();
   Press(w);
   EXPECT_EQ(Titles(*w.ListBox2()), (std::vector<std::string>{"A - T", "a.mp3", "b.mp3"}));
+  EXPECT_EQ(w.TotalMedia()->Text(), "000003");  // no selection changed, yet the count follows
   EXPECT_EQ(w.ListALL()->FillColor(), RGB(153, 153, 153));
   EXPECT_EQ(w.CurrentSong, 7);
   EXPECT_TRUE(services.events.empty());
