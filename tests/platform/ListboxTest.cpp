@@ -459,8 +459,10 @@ TEST_F(ListboxTest, FiftyThousandRowsFillAndSortQuickly) {
   EXPECT_EQ(list_->ListCount(), kRows);
   EXPECT_EQ(list_->Cell(0, 2), "file 0.mp3");
   EXPECT_EQ(list_->Cell(kRows - 1, 2), "file 9999.mp3");
+#ifndef __SANITIZE_ADDRESS__  // under the sanitizers every allocation records its whole call stack
   EXPECT_LT(ms(filled - start), 5000);
   EXPECT_LT(ms(sorted - filled), 5000);
+#endif
 }
 
 }  // namespace
