@@ -99,9 +99,13 @@ std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& target, int* error
       if (errno == EEXIST || errno == EINTR) continue;
       return fail(errno);
     }
-    // A replaced file keeps its permissions, but never locks its owner out:
-    // a file its owner cannot read would be lost at the next start.
-    if (exists) ::fchmod(fd, (existing.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    // A replaced file keeps its permissions, but never locks its owner out
+    // (a file its owner cannot read would be lost at the next start); nor
+    // does a new one, whatever the umask.
+    struct stat made {};
+    const mode_t mode = exists ? existing.st_mode : (::fstat(fd, &made) == 0 ? made.st_mode : 0600);
+    if (exists || (mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
+      ::fchmod(fd, (mode & 07777) | S_IRUSR | S_IWUSR);
     {
       std::lock_guard<std::mutex> lock(LiveMutex());
       LiveTemps().insert(temp);

@@ -7,8 +7,8 @@
 //
 // The temporary file is named ".<target name>.tmp-<pid>-<n>" (hidden, so
 // folder scans skip it) and is created with mode 0666 less the umask, like any
-// new file. A replaced file keeps its mode, except that its owner may always
-// read and write the new one. When the target is a symbolic link, the file it
+// new file. A replaced file keeps its mode. Either way the owner may always
+// read and write the new file. When the target is a symbolic link, the file it
 // points to is replaced and the link stays.
 //
 // Errors are sticky: after the first failed write every further write is

@@ -309,6 +309,15 @@ TEST_F(StreamTest, ReplacedFileKeepsItsModeButNeverLocksItsOwnerOut) {
     chmod(file.Path().c_str(), 0644);
     EXPECT_EQ(Contents(file), "new");
   }
+  // A new file under a umask that would take the owner's rights away.
+  const mode_t umaskBefore = umask(0377);
+  auto out = BinaryStream::Create(File("new.bin"));
+  umask(umaskBefore);
+  ASSERT_TRUE(out);
+  ASSERT_TRUE(out->Close());
+  struct stat st {};
+  ASSERT_EQ(stat(File("new.bin").Path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 // Temporary files of a replacement that a process left behind when it ended
