@@ -18,6 +18,9 @@ namespace {
 
 constexpr uid_t kOrdinaryUser = 65534;
 constexpr gid_t kOrdinaryGroup = 65534;
+// Exit codes of the child before it runs the test.
+constexpr int kCannotSwitch = 120;
+constexpr int kCannotReach = 121;
 
 // This process's environment, with a temporary folder every user may write
 // to and without the super-user's runtime folder.
@@ -31,6 +34,10 @@ std::vector<std::string> ChildEnvironment() {
   env.push_back("TMPDIR=/tmp");
   return env;
 }
+
+// The build lies in a folder closed to other users (a home folder of mode
+// 0700): the test cannot run as one here.
+void SkipOutOfReach() { GTEST_SKIP() << "the test program is out of reach of user " << kOrdinaryUser; }
 
 }  // namespace
 
@@ -51,14 +58,19 @@ bool RanAsOrdinaryUser() {
   const pid_t child = ::fork();
   if (child == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryGroup) != 0 || ::setuid(kOrdinaryUser) != 0)
-      ::_exit(126);
+      ::_exit(kCannotSwitch);
+    if (::access(argv[0], X_OK) != 0) ::_exit(kCannotReach);
     ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
+    ::_exit(kCannotReach);
   }
   EXPECT_GT(child, 0) << "fork failed";
   if (child <= 0) return true;
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotReach) {
+    SkipOutOfReach();
+    return true;
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "the test run as user " << kOrdinaryUser << " failed (status " << status << ")";

@@ -7,7 +7,10 @@
 // Run as root, that runs the same test again in a child process under an
 // ordinary user's number (65534, "nobody"), where permissions bind, expects
 // the child to pass and returns true. Run as anyone else it returns false,
-// and the test goes on in this process.
+// and the test goes on in this process. When that user cannot reach the test
+// program (the build lies in a folder closed to others), the test is marked
+// skipped instead; the tests that model unreadable files with a folder or a
+// pipe in their place still run.
 
 namespace testing_support {
 
