@@ -581,8 +581,8 @@ void Listbox::RemoveRows(const std::vector<int32_t>& rows) {
     any = true;
   }
   if (!any) return;
-  // The selected row, the row at the top and the current row are kept by
-  // their ids: a reset of the view forgets them.
+  // The selected row and the row shown at the top are found again by their
+  // ids afterwards: a reset of the view forgets both.
   const uint64_t selected = selectedId_;
   const int32_t top = ScrollPosition();
   uint64_t topId = 0;
