@@ -7,6 +7,8 @@
 #include "app/Globe.h"
 #include "app/Vorn.h"
 #include "app/Window1.h"
+#include "library/DataFileGuard.h"
+#include "library/DataFolder.h"
 #include "library/Scanners.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -29,6 +31,11 @@ void Window1::Event_Open() {
   myPicture = std::make_unique<platform::Picture>(Viz()->Width(), Viz()->Height(), 32);
   gfx = &myPicture->Graphics();
   surf = &myPicture->RGBSurface();
+
+  // The data files of a new run: none yet found unreadable, and no temporary
+  // file left over from a run that ended mid-write.
+  DataFileGuard::NewRun();
+  RemoveStaleTemporaryFiles();
 
   // Defaults, before the settings file is read.
   GLOBE::ScanVORN = true;
@@ -58,6 +65,9 @@ void Window1::Event_Open() {
 
   ListBox2()->SetColumnType(0, platform::Listbox::kTypeCheckBox);
   ListBox2()->SetColumnWidths("7%,93%");
+  // The file count follows every change of the list's rows, not only the
+  // changes of its selection.
+  ListBox2()->CountChanged = [this](platform::Listbox& list) { ListBox2_Change(list); };
   NormalPlayBtn()->SetFillColor(RGB(128, 255, 0));
 
   // The shared random generator, seeded with the minutes since boot.

@@ -1,10 +1,31 @@
 // VORN: the talking computer's media player.
 
+#include <iostream>
+
 #include "app/StartUp.h"
+#include "app/Window1.h"
+#include "library/DataFolder.h"
 #include "platform/Application.h"
+#include "platform/SingleInstance.h"
 
 int main(int argc, char** argv) {
   platform::EventLoop loop(argc, argv);
+  // One running copy per data folder: two copies would each write the
+  // odometer and the open list over the other's. A later start brings the
+  // running copy's window to the front instead.
+  platform::SingleInstance instance(DataFolder().NativePath());
+  switch (instance.Start()) {
+    case platform::SingleInstance::Role::kHandedOver:
+      return 0;
+    case platform::SingleInstance::Role::kNotAnswered:
+      std::cerr << "vorn: another copy is running but does not answer.\n";
+      return 1;
+    case platform::SingleInstance::Role::kFirst:
+      break;
+  }
+  instance.Activate = [] {
+    if (Window1* window = Window1::IfOpen()) window->Show();
+  };
   int exitCode = 0;
   try {
     StartUp();

@@ -1,5 +1,6 @@
 #include "library/DataFolder.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SpecialFolder.h"
 
 platform::FolderItem DataFolder() { return platform::SpecialFolder::Preferences().Child("VORN"); }
@@ -11,4 +12,11 @@ bool MakeFolder(platform::FolderItem& folder) {
   if (!parent.IsNone() && !parent.Exists()) MakeFolder(parent);
   folder.CreateAsFolder();
   return folder.Directory();
+}
+
+void RemoveStaleTemporaryFiles() {
+  const platform::FolderItem folder = DataFolder();
+  if (folder.IsNone() || !folder.Directory()) return;
+  for (const char* name : {"Settings.vorn", "List.vorn", "Mileage.vorn"})
+    platform::AtomicFile::RemoveStale(folder.Child(name).Path());
 }

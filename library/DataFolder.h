@@ -14,3 +14,8 @@ platform::FolderItem DataFolder();
 // afterwards; otherwise `folder.LastErrorCode()` holds the reason (EEXIST
 // when a file of that name stands in the way).
 bool MakeFolder(platform::FolderItem& folder);
+
+// Removes the temporary files that a write of the settings, odometer or
+// open-list file left in the data folder when the program ended mid-write
+// (".List.vorn.tmp-<pid>-<n>"). Called at start, before any file is read.
+void RemoveStaleTemporaryFiles();

@@ -1,10 +1,13 @@
 // The delete keys: DELETE takes the selected row off the media list, DELETE
 // SELECT every row whose check box is set, each after the user has said YES
-// in the confirmation window. A file opened by hand is forgotten with its
-// row: its records go from Extras and from the open-list file. No file on
-// disk is ever deleted.
+// in the confirmation window. The rows are those the user chose when
+// releasing the key, whatever happens while the window is open. A file
+// opened by hand is forgotten with its row: its records go from Extras and
+// from the open-list file. No file on disk is ever deleted.
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/Globe.h"
@@ -22,28 +25,44 @@ using platform::RoundRectangle;
 
 namespace {
 
-// Whether two location strings name the same file: the same text, or two
-// forms (a file URL and a file reference) of the same path.
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  const platform::FolderItem first = platform::FolderItem::FromLocation(a);
-  return !first.IsNone() && first == platform::FolderItem::FromLocation(b);
+// The file a location string names, as one text: its path, or the text
+// itself when it names none. A file URL and a file reference of the same
+// file give the same text.
+std::string FileOf(const std::string& location) {
+  const platform::FolderItem item = platform::FolderItem::FromLocation(location);
+  return item.IsNone() ? "\n" + location : item.NativePath();
 }
 
-// Removes every record of the file at `location`, the last first; returns
-// how many went. Records are matched by their file, not their title, so a
-// row that merely shares a title with a file opened by hand leaves that
-// file alone.
-size_t ForgetRecords(std::vector<std::shared_ptr<Songs>>& extras, const std::string& location) {
+// Removes every record of a file at one of `locations`, the last first;
+// returns how many went. Records are matched by their file, not their
+// title, so a row that merely shares a title with a file opened by hand
+// leaves that file alone.
+size_t ForgetRecords(std::vector<std::shared_ptr<Songs>>& extras, const std::vector<std::string>& locations) {
+  std::unordered_set<std::string> files;
+  for (const std::string& location : locations) files.insert(FileOf(location));
   size_t removed = 0;
   for (size_t i = extras.size(); i-- > 0;) {
-    if (extras[i] && SameFile(extras[i]->Location, location)) {
+    if (extras[i] && files.count(FileOf(extras[i]->Location))) {
       extras.erase(extras.begin() + static_cast<std::ptrdiff_t>(i));
       ++removed;
     }
   }
   return removed;
 }
+
+// The rows a delete key takes, as the user saw them when pressing it: while
+// the confirmation window is open a track may end and the next one be
+// selected, or a row that failed to play be removed, so the rows are
+// followed by their keys, and their files remembered.
+struct TakenRows {
+  std::vector<uint64_t> keys;
+  std::vector<std::string> locations;
+
+  void Take(const platform::Listbox& list, int32_t row) {
+    keys.push_back(list.RowKey(row));
+    locations.push_back(list.Cell(row, 3));
+  }
+};
 
 // Shows the confirmation window and waits for its answer.
 bool Confirmed() {
@@ -58,14 +77,15 @@ bool Window1::DeleteBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 }
 
 void Window1::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
+  platform::Listbox& list = *ListBox2();
+  TakenRows taken;
+  if (list.ListIndex() >= 0) taken.Take(list, list.ListIndex());
   if (Confirmed()) {
-    platform::Listbox& list = *ListBox2();
-    const int32_t row = list.ListIndex();
-    if (row >= 0) {
+    if (!taken.keys.empty()) {
       // The open-list file is written once, after the records are gone; the
       // file is replaced whole, so a crash leaves the old or the new list.
-      if (ForgetRecords(Extras, list.Cell(row, 3)) > 0) SaveOpened();
-      list.RemoveRow(row);
+      if (ForgetRecords(Extras, taken.locations) > 0) SaveOpened();
+      list.RemoveRows(list.RowsOfKeys(taken.keys));
     }
     GLOBE::DeleteIt = false;
   }
@@ -79,12 +99,14 @@ bool Window1::DeleteSelectBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 
 void Window1::DeleteSelectBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   platform::Listbox& list = *ListBox2();
+  TakenRows taken;
+  for (int32_t row = 0; row < list.ListCount(); ++row)
+    if (list.CellCheck(row, 0)) taken.Take(list, row);
   if (Confirmed()) {
-    for (int32_t row = list.ListCount() - 1; row >= 0; --row) {
-      if (!list.CellCheck(row, 0)) continue;
-      ForgetRecords(Extras, list.Cell(row, 3));
-      list.RemoveRow(row);
-    }
+    // All rows go at once: removing them one by one would move the rows
+    // below each of them up, again and again.
+    ForgetRecords(Extras, taken.locations);
+    list.RemoveRows(list.RowsOfKeys(taken.keys));
     SaveOpened();
     GLOBE::DeleteIt = false;
   }

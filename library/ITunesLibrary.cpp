@@ -27,13 +27,21 @@ size_t Find(std::string_view text, std::string_view needle, size_t from, size_t 
 
 // The value of `key` in the track that starts at `from` and ends before
 // `next` (kNone: no further "<dict>", so no key counts).
+//
+// The value must also end within the track: in a library file a "<dict>"
+// never stands inside a string (it would be written "&lt;dict>"), so a
+// value whose "</string>" lies behind the next "<dict>" is a damaged or
+// crafted file. Taking it as empty keeps each search within its track: the
+// scan's time and the rows' size grow with the file's size, where a value
+// running on through all the later tracks would make them grow with its
+// square (one "</string>" at the end of 20,000 tracks: gigabytes).
 std::string TrackValue(std::string_view text, std::string_view key, size_t from, size_t next) {
   if (next == kNone) return std::string();
   const size_t at = Find(text, key, from, next);
   if (at == kNone) return std::string();
   const size_t start = at + key.size();
-  const size_t end = Find(text, kEndString, start);
-  // A value that no "</string>" closes is taken as empty.
+  const size_t end = Find(text, kEndString, start, next);
+  // A value that no "</string>" closes within its track is taken as empty.
   if (end == kNone) return std::string();
   return DecodeAmpersands(text.substr(start, end - start));
 }

@@ -14,7 +14,10 @@
 //
 // A key counts for a track only when it lies between the track's "<dict>"
 // and the next "<dict>", so a key of the following track is never taken; a
-// key that does not count gives an empty value. Every "&#38;" becomes "&";
+// key that does not count gives an empty value. So does a key whose
+// "</string>" does not follow before that next "<dict>" either: a value
+// never runs into another track, and the scan stays linear in the file's
+// size whatever the file holds. Every "&#38;" becomes "&";
 // no other character reference or entity is decoded, and no byte is
 // converted (the text is not decoded as UTF-8).
 //

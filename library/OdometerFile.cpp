@@ -5,6 +5,7 @@
 
 #include "app/Window1.h"
 #include "library/DataFileFormats.h"
+#include "library/DataFileGuard.h"
 #include "library/DataFolder.h"
 #include "platform/BinaryStream.h"
 #include "platform/Format.h"
@@ -36,12 +37,15 @@ void Window1::SaveMileage() {
     platform::CurrentServices().MessageBox("Error in  SaveMile " + std::to_string(folder.LastErrorCode()));
     return;
   }
+  // A file that could not be read at start holds a total this run never
+  // saw: it stays as it is.
+  const platform::FolderItem file = folder.Child("Mileage.vorn");
+  if (DataFileGuard::Kept(file)) return;
   // The new file replaces the old one only once it is completely written;
-  // a failed write leaves the old total in place.
-  auto stream = platform::BinaryStream::Create(folder.Child("Mileage.vorn"));
-  if (!stream) return;
-  datafiles::WriteOdometer(*stream, Miles);
-  stream->Close();
+  // a failed write leaves the old total in place, and the user is told.
+  auto stream = platform::BinaryStream::Create(file);
+  if (stream) datafiles::WriteOdometer(*stream, Miles);
+  if (!stream || !stream->Close()) platform::CurrentServices().MessageBox("NilObject in SaveMileage");
 }
 
 void Window1::OpenMiles() {
@@ -50,12 +54,15 @@ void Window1::OpenMiles() {
     platform::CurrentServices().MessageBox("NilObject in OpenMiles");
     return;
   }
-  // Missing, empty or unreadable: the odometer starts from 0.
-  if (!file.Exists() || file.Length() == 0) return;
-  auto stream = platform::BinaryStream::Open(file);
+  // Missing or empty: the odometer starts from 0. One that is there but
+  // cannot be read is reported, starts the odometer from 0 as well, and is
+  // not replaced when the window closes.
+  const std::string unreadable = "NilObject in OpenMiles";
+  auto stream = DataFileGuard::Open(file, unreadable);
   if (!stream) return;
   const std::optional<double> stored = datafiles::ReadOdometer(*stream);
   stream->Close();
+  if (!DataFileGuard::ReadWell(*stream, file, unreadable)) return;
   if (!stored) {
     platform::CurrentServices().MessageBox("Outbounds in OpenMiles");
     return;

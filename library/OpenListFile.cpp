@@ -6,6 +6,7 @@
 
 #include "app/Window1.h"
 #include "library/DataFileFormats.h"
+#include "library/DataFileGuard.h"
 #include "library/DataFolder.h"
 #include "library/Songs.h"
 #include "platform/BinaryStream.h"
@@ -28,9 +29,13 @@ void Window1::SaveOpened() {
     ShowMessage("Error in  SaveOpened. " + std::to_string(folder.LastErrorCode()));
     return;
   }
+  // A file that could not be read at start holds files this run never
+  // restored: it stays as it is.
+  const platform::FolderItem file = folder.Child("List.vorn");
+  if (DataFileGuard::Kept(file)) return;
   // The new list replaces the old file only once it is complete; until then
   // (and when writing fails) the old file stays as it was.
-  auto stream = platform::BinaryStream::Create(folder.Child("List.vorn"));
+  auto stream = platform::BinaryStream::Create(file);
   if (!stream) {
     ShowMessage("NilObject in SaveOpened");
     return;
@@ -46,9 +51,10 @@ void Window1::GetSavedOpened() {
     ShowMessage("NilObject in GetSaveOpened");
     return;
   }
-  if (!file.Exists() || file.Length() == 0) return;
-  // A file that cannot be opened is passed over like a missing one.
-  auto stream = platform::BinaryStream::Open(file);
+  // Missing or empty: nothing to restore. One that is there but cannot be
+  // read is reported and kept as it is for the rest of the run.
+  const std::string unreadable = "NilObject in GetSaveOpened";
+  auto stream = DataFileGuard::Open(file, unreadable);
   if (!stream) return;
 
   const bool complete = datafiles::ReadOpenList(*stream, [this](std::string reference) {
@@ -63,5 +69,6 @@ void Window1::GetSavedOpened() {
     ListBox2()->AddRow({std::string(), song->Name, std::string(), song->Location});
   });
   stream->Close();
+  if (!DataFileGuard::ReadWell(*stream, file, unreadable)) return;
   if (!complete) ShowMessage("Outbounds in SavedOpened");
 }

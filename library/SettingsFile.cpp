@@ -3,6 +3,7 @@
 #include "app/Globe.h"
 #include "app/Window1.h"
 #include "library/DataFileFormats.h"
+#include "library/DataFileGuard.h"
 #include "library/DataFolder.h"
 #include "platform/BinaryStream.h"
 #include "platform/Services.h"
@@ -27,7 +28,11 @@ void Save(bool switchVizFX) {
     ShowMessage("Error in  Save Data. " + std::to_string(folder.LastErrorCode()));
     return;
   }
-  auto stream = platform::BinaryStream::Create(folder.Child("Settings.vorn"));
+  // A file that could not be read holds settings this run never saw: it
+  // stays as it is.
+  const platform::FolderItem file = folder.Child("Settings.vorn");
+  if (DataFileGuard::Kept(file)) return;
+  auto stream = platform::BinaryStream::Create(file);
   if (!stream) {
     ShowMessage("NilObject in Save pref");
     return;
@@ -43,16 +48,18 @@ bool Load(bool& switchVizFX, bool readReserved) {
     ShowMessage("NilObject in Get Prefs");
     return false;
   }
-  if (!file.Exists() || file.Length() == 0) return false;
-  // A file that cannot be opened is passed over like a missing one: the
-  // settings keep their defaults and the start-up goes on.
-  auto stream = platform::BinaryStream::Open(file);
+  // Missing or empty: the settings keep their values. One that is there
+  // but cannot be read is reported (once) and kept as it is for the rest of
+  // the run; the start-up goes on with the defaults.
+  const std::string unreadable = "NilObject in Get Prefs";
+  auto stream = DataFileGuard::Open(file, unreadable);
   if (!stream) return false;
 
   datafiles::StoredSettings settings{GLOBE::ScaniTunes, GLOBE::ScanVORN, GLOBE::VoiceColor,
                                      GLOBE::VoiceOn, switchVizFX};
   const bool complete = datafiles::ReadSettings(*stream, settings, readReserved);
   stream->Close();
+  if (!DataFileGuard::ReadWell(*stream, file, unreadable)) return false;
   GLOBE::ScaniTunes = settings.scaniTunes;
   GLOBE::ScanVORN = settings.scanVORN;
   GLOBE::VoiceColor = settings.voiceColor;

@@ -23,14 +23,16 @@ platform::FolderItem Location();
 // once it is complete (a crash or a full disk leaves the old file). Creates
 // the data folder when it is missing. Shows "Error in  Save Data. " and the
 // error number when the folder cannot be made, "NilObject in Save pref" when
-// the file cannot be written; nothing is changed then.
+// the file cannot be written; nothing is changed then. A file that was found
+// but could not be read in this run is left as it is.
 void Save(bool switchVizFX);
 
 // Reads the file into the GLOBE settings and `switchVizFX` (with
 // `readReserved`, also the two reserved bytes, which are dropped). Returns
 // true when every field was read; the caller then redraws its window.
-// A missing, empty or unreadable file changes nothing and shows nothing. A
-// file that ends early keeps the fields it holds, leaves the others as they
+// A missing or empty file changes nothing and shows nothing. A file that is
+// there but cannot be read changes nothing either and shows "NilObject in
+// Get Prefs", the first time in a run only. A file that ends early keeps the fields it holds, leaves the others as they
 // were and shows "Outbounds in Get Prefs".
 bool Load(bool& switchVizFX, bool readReserved);
 

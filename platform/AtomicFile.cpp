@@ -1,12 +1,16 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -30,6 +34,34 @@ fs::path ResolvedTarget(const fs::path& target) {
     if (!ec) return real;
   }
   return target;
+}
+
+// The temporary files this process is writing now.
+std::mutex& LiveMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::set<fs::path>& LiveTemps() {
+  static std::set<fs::path> temps;
+  return temps;
+}
+
+// The process number in a temporary file name of `name`
+// (".<name>.tmp-<pid>-<n>"), or -1 when it is not one.
+long TempOwner(const std::string& fileName, const std::string& name) {
+  const std::string stem = "." + name.substr(0, kMaxNameInTempName) + ".tmp-";
+  if (fileName.size() <= stem.size() || fileName.compare(0, stem.size(), stem) != 0) return -1;
+  const char* first = fileName.data() + stem.size();
+  const char* last = fileName.data() + fileName.size();
+  long pid = -1;
+  auto [dash, error] = std::from_chars(first, last, pid);
+  if (error != std::errc() || dash == first || dash == last || *dash != '-' || pid <= 0 ||
+      pid > 0x7FFFFFFF)
+    return -1;
+  unsigned long n = 0;
+  auto [end, nError] = std::from_chars(dash + 1, last, n);
+  if (nError != std::errc() || end == dash + 1 || end != last) return -1;
+  return pid;
 }
 
 // Makes the directory entry of the rename durable; failures are harmless.
@@ -66,8 +98,17 @@ std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& target, int* error
       if (errno == EEXIST || errno == EINTR) continue;
       return fail(errno);
     }
-    // A replaced file keeps its permissions.
-    if (exists) ::fchmod(fd, existing.st_mode & 07777);
+    // A replaced file keeps its permissions, but never locks its owner out
+    // (a file its owner cannot read would be lost at the next start); nor
+    // does a new one, whatever the umask.
+    struct stat made {};
+    const mode_t mode = exists ? existing.st_mode : (::fstat(fd, &made) == 0 ? made.st_mode : 0600);
+    if (exists || (mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
+      ::fchmod(fd, (mode & 07777) | S_IRUSR | S_IWUSR);
+    {
+      std::lock_guard<std::mutex> lock(LiveMutex());
+      LiveTemps().insert(temp);
+    }
     return std::unique_ptr<AtomicFile>(new AtomicFile(real, temp, fd));
   }
   return fail(EEXIST);
@@ -78,7 +119,32 @@ AtomicFile::AtomicFile(fs::path target, fs::path temp, int fd)
   buffer_.reserve(kBufferSize);
 }
 
-AtomicFile::~AtomicFile() { Discard(); }
+AtomicFile::~AtomicFile() {
+  Discard();
+  std::lock_guard<std::mutex> lock(LiveMutex());
+  LiveTemps().erase(temp_);
+}
+
+int AtomicFile::RemoveStale(const fs::path& target) {
+  const std::string name = ResolvedTarget(target).filename().string();
+  const fs::path folder = ResolvedTarget(target).parent_path();
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const fs::directory_entry& entry : entries) {
+    const long pid = TempOwner(entry.path().filename().string(), name);
+    if (pid < 0) continue;
+    if (pid == static_cast<long>(::getpid())) {
+      std::lock_guard<std::mutex> lock(LiveMutex());
+      if (LiveTemps().count(entry.path())) continue;
+    } else if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+      continue;  // that process still runs (or cannot be asked): its write may be under way
+    }
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 bool AtomicFile::Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
 

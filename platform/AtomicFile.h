@@ -7,8 +7,9 @@
 //
 // The temporary file is named ".<target name>.tmp-<pid>-<n>" (hidden, so
 // folder scans skip it) and is created with mode 0666 less the umask, like any
-// new file. When the target is a symbolic link, the file it points to is
-// replaced and the link stays.
+// new file. A replaced file keeps its mode. Either way the owner may always
+// read and write the new file. When the target is a symbolic link, the file it
+// points to is replaced and the link stays.
 //
 // Errors are sticky: after the first failed write every further write is
 // ignored and Commit reports failure. Error codes are errno values.
@@ -28,6 +29,12 @@ class AtomicFile {
   // be made (missing or read-only folder, target is a folder...), with the
   // error in *errorCode when given.
   static std::unique_ptr<AtomicFile> Begin(const std::filesystem::path& target, int* errorCode = nullptr);
+
+  // Removes the temporary files that replacing `target` left behind when a
+  // process ended mid-write: those of processes that no longer run, and
+  // those of this process that no AtomicFile of it is writing (a process
+  // that had this number before). Returns how many were removed.
+  static int RemoveStale(const std::filesystem::path& target);
 
   // Throws the temporary file away unless Commit has run.
   ~AtomicFile();

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <unordered_map>
 
 #include "platform/Exceptions.h"
 #include "platform/Fonts.h"
@@ -109,6 +110,23 @@ std::vector<int> ComputeColumnWidths(const std::string& widthText, int columns, 
   return widths;
 }
 
+// The start of a cell's text that can show in `room` pixels. Every
+// character that shows is at least one pixel wide and takes at most four
+// bytes, so no more than 4 * room bytes can fit: only those are converted
+// and measured, and a row costs the same to draw whatever the length of its
+// text. A text cut here ends in an ellipsis, which eliding keeps or moves
+// to where the text is cut for the room.
+QString ShownStart(const std::string& text, int room) {
+  const size_t limit = static_cast<size_t>(room) * 4 + 4;
+  if (text.size() <= limit) return QString::fromStdString(text);
+  size_t cut = limit;
+  // Not inside a character: back to the start of the one that is cut.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  QString start = QString::fromUtf8(text.data(), static_cast<qsizetype>(cut));
+  start.append(QChar(0x2026));
+  return start;
+}
+
 // The key as the list's KeyDown event spells it.
 std::string KeyText(const QKeyEvent& e) {
   switch (e.key()) {
@@ -182,6 +200,33 @@ class Listbox::Model : public QAbstractTableModel {
   void Clear() {
     beginResetModel();
     rows.clear();
+    endResetModel();
+  }
+  // Removes every row whose flag is set, in one pass, telling the view once.
+  void RemoveFlagged(const std::vector<bool>& gone) {
+    int first = -1, last = -1, count = 0;
+    for (int i = 0; i < static_cast<int>(gone.size()); ++i) {
+      if (!gone[i]) continue;
+      if (first < 0) first = i;
+      last = i;
+      ++count;
+    }
+    if (count == 0) return;
+    if (last - first + 1 == count) {
+      // One block of rows: the view is told which.
+      beginRemoveRows(QModelIndex(), first, last);
+      rows.erase(rows.begin() + first, rows.begin() + last + 1);
+      endRemoveRows();
+      return;
+    }
+    beginResetModel();
+    size_t kept = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (gone[i]) continue;
+      if (kept != i) rows[kept] = std::move(rows[i]);
+      ++kept;
+    }
+    rows.resize(kept);
     endResetModel();
   }
   void Move(int from, int to) {
@@ -504,6 +549,7 @@ int32_t Listbox::LastIndex() const {
 void Listbox::AddRow(const std::string& text) { AddRow(std::vector<std::string>{text}); }
 
 void Listbox::AddRow(const std::vector<std::string>& cells) {
+  const int32_t before = ListCount();
   Model::Row row;
   row.id = model_->nextId++;
   row.cells = cells;
@@ -512,21 +558,91 @@ void Listbox::AddRow(const std::vector<std::string>& cells) {
   ++mutating_;
   model_->Append(std::move(row));
   --mutating_;
+  NoteCount(before);
 }
 
 void Listbox::RemoveRow(int32_t row) {
   CheckRow(row, "RemoveRow");
+  const int32_t before = ListCount();
   ++mutating_;
   model_->Remove(row);
   --mutating_;
   NoteSelection();
+  NoteCount(before);
+}
+
+void Listbox::RemoveRows(const std::vector<int32_t>& rows) {
+  const int32_t before = ListCount();
+  std::vector<bool> gone(static_cast<size_t>(before), false);
+  bool any = false;
+  for (int32_t row : rows) {
+    if (row < 0 || row >= before) continue;
+    gone[static_cast<size_t>(row)] = true;
+    any = true;
+  }
+  if (!any) return;
+  // The selected row and the row shown at the top are found again by their
+  // ids afterwards: a reset of the view forgets both.
+  const uint64_t selected = selectedId_;
+  const int32_t top = ScrollPosition();
+  uint64_t topId = 0;
+  for (int32_t row = top; row < before && topId == 0; ++row)
+    if (!gone[static_cast<size_t>(row)]) topId = model_->rows[static_cast<size_t>(row)].id;
+  ++mutating_;
+  model_->RemoveFlagged(gone);
+  if (selected != 0 && ListIndex() < 0) {
+    for (int32_t row = 0; row < ListCount(); ++row) {
+      if (model_->rows[static_cast<size_t>(row)].id != selected) continue;
+      view_->selectionModel()->setCurrentIndex(model_->index(row, 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      break;
+    }
+  }
+  --mutating_;
+  if (topId != 0) {
+    for (int32_t row = 0; row < ListCount(); ++row) {
+      if (model_->rows[static_cast<size_t>(row)].id != topId) continue;
+      SetScrollPosition(row);
+      break;
+    }
+  }
+  NoteSelection();
+  NoteCount(before);
 }
 
 void Listbox::DeleteAllRows() {
+  const int32_t before = ListCount();
   ++mutating_;
   model_->Clear();
   --mutating_;
   NoteSelection();
+  NoteCount(before);
+}
+
+void Listbox::NoteCount(int32_t before) {
+  if (ListCount() != before && CountChanged) CountChanged(*this);
+}
+
+uint64_t Listbox::RowKey(int32_t row) const {
+  CheckRow(row, "RowKey");
+  return model_->rows[static_cast<size_t>(row)].id;
+}
+
+std::vector<int32_t> Listbox::RowsOfKeys(const std::vector<uint64_t>& keys) const {
+  std::unordered_map<uint64_t, int32_t> rowOf;
+  rowOf.reserve(keys.size());
+  for (uint64_t key : keys) rowOf.emplace(key, -1);
+  for (int32_t row = 0; row < ListCount(); ++row) {
+    const auto it = rowOf.find(model_->rows[static_cast<size_t>(row)].id);
+    if (it != rowOf.end()) it->second = row;
+  }
+  std::vector<int32_t> rows;
+  rows.reserve(keys.size());
+  for (uint64_t key : keys) {
+    const int32_t row = rowOf[key];
+    if (row >= 0) rows.push_back(row);
+  }
+  return rows;
 }
 
 void Listbox::MoveRow(int32_t from, int32_t to) {
@@ -877,10 +993,10 @@ void Listbox::PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
     if (gridV_ > 0) painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
   }
   if (textDone || text.empty()) return;
-  QString shown = QString::fromStdString(text);
-  shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const int room = r.width() - textX - 2;
   if (room <= 0) return;
+  QString shown = ShownStart(text, room);
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   painter->save();
   painter->setClipRect(r);
   painter->setFont(font);

@@ -76,9 +76,19 @@ class Listbox : public RectControl, public TextStyled {
   void AddRow(const std::vector<std::string>& cells);
   // Removes the row; the later rows move up by one.
   void RemoveRow(int32_t row);
+  // Removes the given rows (in any order; numbers out of range and repeats
+  // are passed over) in one pass: the time taken grows with the number of
+  // rows in the list, however many go.
+  void RemoveRows(const std::vector<int32_t>& rows);
   void DeleteAllRows();
   // Moves a whole row so that it ends up with the number `to`.
   void MoveRow(int32_t from, int32_t to);
+  // A key that names the row for as long as it is in the list, wherever it
+  // moves; keys are never used twice.
+  uint64_t RowKey(int32_t row) const;
+  // The rows that the keys name now, in the order of the keys; a key whose
+  // row is gone is passed over. One pass over the list.
+  std::vector<int32_t> RowsOfKeys(const std::vector<uint64_t>& keys) const;
 
   // Cells.
   std::string Cell(int32_t row, int32_t column) const;
@@ -143,6 +153,8 @@ class Listbox : public RectControl, public TextStyled {
   // Events; each handler gets the list first. A handler with a result that
   // returns false leaves the list its own handling.
   std::function<void(Listbox&)> Change;
+  // Raised whenever rows were added or removed (ListCount changed).
+  std::function<void(Listbox&)> CountChanged;
   std::function<void(Listbox&)> DoubleClick;
   // The key as text: the typed character, or a control character for
   // Backspace (8), Delete (127), Return (13), Escape (27), Tab (9), the
@@ -175,6 +187,7 @@ class Listbox : public RectControl, public TextStyled {
   void RefreshRows();
   // Raises Change when the selected row is another one than last time.
   void NoteSelection();
+  void NoteCount(int32_t before);
   uint64_t SelectedId() const;
   void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
   // A row slot below the last row.

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 #include <random>
 
 #include "LibraryTestSupport.h"
+#include "OrdinaryUser.h"
 #include "WindowFixture.h"
 #include "app/Globe.h"
 #include "app/Window1.h"
@@ -27,8 +31,6 @@ namespace {
 using namespace library_test;
 using platform::Color;
 using platform::RGB;
-
-const bool kRoot = ::geteuid() == 0;  // root may open any file
 
 // While in scope, no file may grow beyond `bytes`: writes past it fail as
 // they would on a full disk (for root too).
@@ -69,6 +71,17 @@ class DataFiles : public MainWindowTest {
     return others;
   }
 };
+
+// One record of the open-list file.
+std::string Record(const std::string& location) { return Int32Bytes(static_cast<int32_t>(location.size())) + location; }
+
+// The catch messages among the messages shown.
+std::vector<std::string> NilObjectMessages(const testing_support::RecordingServices& services) {
+  std::vector<std::string> found;
+  for (const std::string& text : services.Texts("message"))
+    if (text.rfind("NilObject", 0) == 0) found.push_back(text);
+  return found;
+}
 
 // --- Settings ------------------------------------------------------------------
 
@@ -186,10 +199,8 @@ TEST_F(DataFiles, SettingsReaderTakesAnyBytes) {
 
 TEST_F(DataFiles, StoredSettingsRuleTheStartUp) {
   // Scans off and voice off: no iTunes message, nothing spoken, no music
-  // folder made. Data files that cannot be read are passed over.
+  // folder made.
   WriteBytes(File("Settings.vorn"), kSettingsBytes);
-  fs::create_directories(File("List.vorn"));
-  fs::create_directories(File("Mileage.vorn"));
   Window1& w = Window1::Instance();
   EXPECT_FALSE(GLOBE::ScaniTunes || GLOBE::ScanVORN || GLOBE::VoiceOn);
   EXPECT_FALSE(w.SwitchVizFX);
@@ -200,18 +211,143 @@ TEST_F(DataFiles, StoredSettingsRuleTheStartUp) {
   EXPECT_TRUE(services.events.empty());
 }
 
-TEST_F(DataFiles, UnreadableSettingsFileIsLikeAMissingOne) {
-  if (kRoot) GTEST_SKIP() << "root reads any file";
-  WriteBytes(File("Settings.vorn"), kSettingsBytes);
-  ::chmod(File("Settings.vorn").c_str(), 0);
-  WriteBytes(File("List.vorn"), std::string("\x00\x00\x00\x01/", 5));
-  ::chmod(File("List.vorn").c_str(), 0);
+const char* const kUnreadableMessages[] = {"NilObject in Get Prefs", "NilObject in OpenMiles",
+                                           "NilObject in GetSaveOpened"};
+
+// Files its user may not read: the start-up goes on with the defaults and
+// says so once per file; nothing of the run replaces them, and their mode
+// stays as the user set it. The next run that can read them gets it all.
+TEST_F(DataFiles, UnreadableDataFilesAreReportedOnceAndKept) {
+  if (testing_support::RanAsOrdinaryUser()) return;
+  const std::string list = Record(platform::FolderItem(File("Settings.vorn")).GetSaveInfo());
+  const std::map<std::string, std::string> stored{
+      {"Settings.vorn", kSettingsBytes}, {"List.vorn", list}, {"Mileage.vorn", DoubleBytes(3725)}};
+  for (const auto& [name, bytes] : stored) {
+    WriteBytes(File(name.c_str()), bytes);
+    ::chmod(File(name.c_str()).c_str(), 0);
+  }
+  {
+    Window1& w = Window1::Instance();
+    EXPECT_TRUE(GLOBE::ScaniTunes && GLOBE::VoiceOn && w.SwitchVizFX);
+    EXPECT_EQ(w.Miles, 0);
+    EXPECT_TRUE(w.Extras.empty());
+    // A second reading in the same run (the preferences window) says nothing more.
+    bool viz = true;
+    EXPECT_FALSE(SettingsFile::Load(viz, true));
+    EXPECT_EQ(NilObjectMessages(services),
+              std::vector<std::string>(std::begin(kUnreadableMessages), std::end(kUnreadableMessages)));
+    w.Miles = 2.8;
+    w.Extras.push_back(std::make_shared<Songs>());
+    w.Extras.back()->Location = "/opened/in/this/run.mp3";
+    w.SaveOpened();
+    SettingsFile::Save(false);
+    w.Close();
+  }
+  testing_support::CloseAllWindows();
+  for (const auto& [name, bytes] : stored) {
+    struct stat st {};
+    ASSERT_EQ(::stat(File(name.c_str()).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0u) << name;
+    ::chmod(File(name.c_str()).c_str(), 0600);
+    EXPECT_EQ(ReadBytes(File(name.c_str())), bytes) << name;
+  }
+  EXPECT_TRUE(Others("Settings.vorn").size() == 2u);  // the other two, no temporary files
+  services.Clear();
+  Window1& next = Window1::Instance();
+  EXPECT_EQ(next.Miles, 3725);
+  EXPECT_EQ(next.Extras.size(), 1u);
+  EXPECT_FALSE(GLOBE::VoiceOn);
+  EXPECT_TRUE(NilObjectMessages(services).empty());
+}
+
+// What stands where a data file should be, unreadable to root as well: a
+// folder, or a pipe that nothing writes to (which must not make the start
+// wait). Reported, left in place and not written over.
+TEST_F(DataFiles, WhatStandsInPlaceOfADataFileIsReportedAndKept) {
+  for (bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "pipes" : "folders");
+    ClearHome();
+    fs::create_directories(DataFolderPath());
+    for (const char* name : {"Settings.vorn", "Mileage.vorn", "List.vorn"}) {
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(File(name).c_str(), 0600), 0);
+      } else {
+        fs::create_directories(File(name) / "inside");
+      }
+    }
+    services.Clear();
+    Window1& w = Window1::Instance();
+    EXPECT_EQ(NilObjectMessages(services),
+              std::vector<std::string>(std::begin(kUnreadableMessages), std::end(kUnreadableMessages)));
+    w.Miles = 10;
+    w.SaveOpened();
+    SettingsFile::Save(true);
+    w.Close();
+    testing_support::CloseAllWindows();
+    for (const char* name : {"Settings.vorn", "Mileage.vorn", "List.vorn"})
+      EXPECT_EQ(fs::is_fifo(File(name)), pipe) << name;
+    EXPECT_EQ(NilObjectMessages(services).size(), 3u);
+  }
+}
+
+// The writers tell the user when the new file cannot be written, and the
+// old file stays whole: a read-only data folder, a full disk, a folder
+// where the file should be (made after the start).
+TEST_F(DataFiles, FailedWritesOfOdometerAndOpenListAreReported) {
+  if (testing_support::RanAsOrdinaryUser()) return;
+  enum Failure { kReadOnlyFolder, kFullDisk, kFolderInTheWay };
+  for (Failure failure : {kReadOnlyFolder, kFullDisk, kFolderInTheWay}) {
+    SCOPED_TRACE(failure);
+    ClearHome();
+    WriteBytes(File("Mileage.vorn"), DoubleBytes(42));
+    WriteBytes(File("List.vorn"), "");
+    Window1& w = Window1::Instance();
+    w.Miles = 99;
+    w.Extras.push_back(std::make_shared<Songs>());
+    w.Extras.back()->Location = "/opened/by/hand.mp3";
+    services.Clear();
+    if (failure == kFolderInTheWay) {
+      for (const char* name : {"Mileage.vorn", "List.vorn"}) {
+        fs::remove(File(name));
+        fs::create_directories(File(name) / "inside");
+      }
+    }
+    if (failure == kReadOnlyFolder) ::chmod(DataFolderPath().c_str(), 0555);
+    {
+      std::optional<FileSizeLimit> full;
+      if (failure == kFullDisk) full.emplace(4);
+      w.SaveOpened();
+      w.SaveMileage();
+    }
+    ::chmod(DataFolderPath().c_str(), 0755);
+    EXPECT_EQ(services.Texts("message"),
+              (std::vector<std::string>{"NilObject in SaveOpened", "NilObject in SaveMileage"}));
+    if (failure != kFolderInTheWay) {
+      EXPECT_EQ(ReadBytes(File("Mileage.vorn")), DoubleBytes(42));
+      EXPECT_EQ(ReadBytes(File("List.vorn")), "");
+      EXPECT_TRUE(Others("List.vorn").size() == 1u);  // the odometer file, no temporary files
+    }
+    testing_support::CloseAllWindows();
+  }
+}
+
+// Temporary files that a write left when the program ended mid-write go at
+// the next start; the data files themselves and other files stay.
+TEST_F(DataFiles, StaleTemporaryFilesGoAtStart) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string pid = std::to_string(gone);
   WriteBytes(File("Mileage.vorn"), DoubleBytes(5));
-  ::chmod(File("Mileage.vorn").c_str(), 0);
+  for (const std::string& name : {".List.vorn.tmp-" + pid + "-0", ".Mileage.vorn.tmp-" + pid + "-7",
+                                 ".Settings.vorn.tmp-" + pid + "-2"})
+    WriteBytes(DataFolderPath() / name, "half a file");
+  WriteBytes(DataFolderPath() / "notes.txt", "mine");
   Window1& w = Window1::Instance();
-  EXPECT_TRUE(GLOBE::ScaniTunes && GLOBE::VoiceOn && w.SwitchVizFX);
-  EXPECT_EQ(w.Miles, 0);
-  EXPECT_TRUE(w.Extras.empty());
+  EXPECT_EQ(w.Miles, 5);
+  std::vector<std::string> left = Others("Mileage.vorn");
+  EXPECT_EQ(left, std::vector<std::string>{"notes.txt"});
 }
 
 TEST(ColorText, RoundTripsEveryComponent) {
@@ -300,8 +436,6 @@ TEST_F(DataFiles, OdometerWriterLeavesTheOldFileWhenItCannotWrite) {
 }
 
 // --- Open list -----------------------------------------------------------------
-
-std::string Record(const std::string& location) { return Int32Bytes(static_cast<int32_t>(location.size())) + location; }
 
 class OpenListFile : public DataFiles {
  protected:

@@ -119,6 +119,26 @@ TEST(ITunesLibrary, EndsOnAnyText) {
             (Pairs{{" - ", ""}}));
 }
 
+// A value whose "</string>" lies in a later track would take in every track
+// up to it. It is empty instead, so a crafted file of 20,000 tracks closed
+// by one "</string>" at the very end gives rows no bigger than the file
+// (bench_itunes_crafted measures the scan's time and memory).
+TEST(ITunesLibrary, AValueNeverRunsIntoTheNextTrack) {
+  EXPECT_EQ(Parse("<dict><dict><dict><key>Name</key><string>open"
+                  "<dict><key>Name</key><string>Two</string><key>Playlists</key><dict>"),
+            (Pairs{{" - ", ""}, {" - Two", ""}}));
+  std::string crafted = "<dict><dict>";
+  for (int i = 0; i < 20000; ++i) crafted += "<dict><key>Name</key><string>song " + std::to_string(i);
+  crafted += "</string><key>Playlists</key><dict>";
+  const std::vector<LibraryTrack> tracks = ParseiTunesLibrary(crafted);
+  ASSERT_EQ(tracks.size(), 20000u);
+  size_t bytes = 0;
+  for (const LibraryTrack& track : tracks) bytes += track.title.size() + track.location.size();
+  EXPECT_LE(bytes, crafted.size());
+  EXPECT_EQ(tracks[0].title, " - ");
+  EXPECT_EQ(tracks.back().title, " - song 19999");
+}
+
 TEST(ITunesLibrary, ADamagedFileCannotHaveMoreTracksThanTheLimit) {
   std::string text;
   for (long i = 0; i < kMaxLibraryTracks + 10; ++i) text += "<dict>";

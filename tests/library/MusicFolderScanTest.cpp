@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "LibraryTestSupport.h"
+#include "OrdinaryUser.h"
 #include "WindowFixture.h"
 #include "app/Globe.h"
 #include "app/Window1.h"
@@ -100,6 +101,7 @@ TEST_F(MusicFolderScan, RowsHoldNameAndAReferenceThatSurvivesAPlaylistLine) {
 }
 
 TEST_F(MusicFolderScan, LinksToFoldersAreNotFollowedAndUnreadableFoldersSkipped) {
+  if (testing_support::RanAsOrdinaryUser()) return;  // root reads any folder
   Touch("Sub/a.mp3");
   fs::create_directory_symlink(root_, root_ / "Sub" / "loop");
   fs::create_directory_symlink(root_ / "Sub", root_ / "Elsewhere");
@@ -107,13 +109,10 @@ TEST_F(MusicFolderScan, LinksToFoldersAreNotFollowedAndUnreadableFoldersSkipped)
   fs::create_symlink(root_ / "gone.mp3", root_ / "dangling.mp3");
   Touch("Locked/b.mp3");
   ::chmod((root_ / "Locked").c_str(), 0);
-  const bool rootUser = ::geteuid() == 0;  // root reads any folder
   const std::vector<std::string> titles = ScanTitles();
   ::chmod((root_ / "Locked").c_str(), 0755);
   // "Elsewhere" and "loop" lead to folders, "dangling.mp3" nowhere.
-  std::vector<std::string> expected{"a.mp3", "linked.mp3"};
-  if (rootUser) expected.insert(expected.begin(), "b.mp3");
-  EXPECT_EQ(titles, expected);
+  EXPECT_EQ(titles, (std::vector<std::string>{"a.mp3", "linked.mp3"}));
 }
 
 TEST_F(MusicFolderScan, EmptyFolderAddsNothingAndNoFolderIsANilObject) {
@@ -161,6 +160,7 @@ TEST_F(ListAllKey, RebuildsTheListFromTheScansAndSortsIt) {
   services.Clear();
   Press(w);
   EXPECT_EQ(Titles(*w.ListBox2()), (std::vector<std::string>{"A - T", "a.mp3", "b.mp3"}));
+  EXPECT_EQ(w.TotalMedia()->Text(), "000003");  // no selection changed, yet the count follows
   EXPECT_EQ(w.ListALL()->FillColor(), RGB(153, 153, 153));
   EXPECT_EQ(w.CurrentSong, 7);
   EXPECT_TRUE(services.events.empty());

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <functional>
+
 #include "LibraryTestSupport.h"
 #include "WindowFixture.h"
 #include "app/Globe.h"
@@ -37,12 +41,14 @@ std::string Record(const std::string& location) {
 }
 
 // Answers the confirmation window as the user would, by pressing and
-// releasing one of its keys, while it is in scope.
+// releasing one of its keys, while it is in scope. `meanwhile` runs while
+// the window is open, before the answer.
 class Answer {
  public:
-  explicit Answer(bool yes) {
-    previous_ = platform::Window::SetModalRunner([this, yes](platform::Window& shown) {
+  explicit Answer(bool yes, std::function<void()> meanwhile = {}) {
+    previous_ = platform::Window::SetModalRunner([this, yes, meanwhile](platform::Window& shown) {
       ++shown_;
+      if (meanwhile) meanwhile();
       auto& ask = dynamic_cast<AskWind&>(shown);
       platform::RoundRectangle& key = yes ? *ask.Yesbtn() : *ask.NoBtn();
       key.Press(1, 1);
@@ -242,6 +248,70 @@ TEST_F(Deleting, DeleteSelectRemovesTheCheckedRowsAndRewritesTheList) {
   EXPECT_EQ(w.ListBox2()->ListCount(), 6);
   EXPECT_EQ(ReadBytes(ListFile()), Record(Ref("notes.doc")));
   EXPECT_EQ(yes.Shown(), 2);
+}
+
+// While the window is open a track ends: the next row is selected, and a row
+// that could not be played is removed. The keys delete the rows the user
+// chose when releasing them, and only those.
+TEST_F(Deleting, DeleteKeysTakeTheRowsChosenBeforeTheWindowShows) {
+  Window1& w = Prepare();
+  platform::Listbox& list = *w.ListBox2();
+  // Rows: a.mp3, b.mp3, song.wav (by hand), notes.doc (by hand), song.wav.
+  auto trackEnds = [&] {
+    list.SetListIndex(1);
+    list.RemoveRow(0);
+    list.SetListIndex(2);
+  };
+  list.SetListIndex(2);
+  {
+    Answer yes(true, trackEnds);
+    Press(*w.DeleteBtn(), RGB(255, 128, 0));
+  }
+  EXPECT_EQ(Titles(list), (std::vector<std::string>{"b.mp3", "notes.doc", "song.wav"}));
+  ASSERT_EQ(w.Extras.size(), 1u);
+  EXPECT_EQ(w.Extras[0]->Name, "notes.doc");
+  EXPECT_EQ(w.TotalMedia()->Text(), "000003");
+
+  // DELETE SELECT: the rows checked at the release, not those checked or
+  // unchecked while the window is open.
+  list.SetCellCheck(1, 0, true);  // notes.doc
+  list.SetCellCheck(2, 0, true);  // song.wav (music folder)
+  {
+    Answer yes(true, [&] {
+      list.SetCellCheck(2, 0, false);
+      list.SetCellCheck(0, 0, true);
+      list.RemoveRow(2);
+    });
+    Press(*w.DeleteSelectBtn(), RGB(255, 255, 255));
+  }
+  EXPECT_EQ(Titles(list), (std::vector<std::string>{"b.mp3"}));
+  EXPECT_TRUE(w.Extras.empty());
+  EXPECT_EQ(fs::file_size(ListFile()), 0u);
+  EXPECT_EQ(w.TotalMedia()->Text(), "000001");
+}
+
+// 20,000 checked rows at the top of 70,000 go in one pass: the list tells
+// its view once (bench_delete_select times it). The count follows.
+TEST_F(Deleting, DeleteSelectRemovesAllCheckedRowsInOnePass) {
+  Window1& w = Window1::Instance();
+  platform::Listbox& list = *w.ListBox2();
+  for (int i = 0; i < 70000; ++i)
+    list.AddRow(std::vector<std::string>{"", "t" + std::to_string(i), "", "/music/" + std::to_string(i)});
+  for (int i = 0; i < 20000; ++i) list.SetCellCheck(i, 0, true);
+  for (int i = 30000; i < 70000; i += 4) list.SetCellCheck(i, 0, true);
+  list.SetListIndex(25000);
+  int told = 0;
+  QAbstractItemModel* model = list.findChild<QAbstractItemView*>()->model();
+  QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&] { ++told; });
+  QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++told; });
+  Answer yes(true);
+  Press(*w.DeleteSelectBtn(), RGB(255, 255, 255));
+  EXPECT_EQ(told, 1);
+  ASSERT_EQ(list.ListCount(), 40000);
+  EXPECT_EQ(list.Cell(0, 1), "t20000");
+  EXPECT_EQ(list.Cell(10000, 1), "t30001");
+  EXPECT_EQ(list.Cell(list.ListIndex(), 1), "t25000");
+  EXPECT_EQ(w.TotalMedia()->Text(), "040000");
 }
 
 // --- The confirmation window ------------------------------------------------------

@@ -63,14 +63,18 @@ TEST_F(PlaybackTest, SortPutsFilesInNameOrder) {
   EXPECT_FALSE(list.CellCheck(0, 0) || list.CellCheck(1, 0));
 }
 
-TEST_F(PlaybackTest, FileCountFollowsTheSelection) {
+// The count shows the list's rows after every change of them, whether or
+// not the selection changes with it.
+TEST_F(PlaybackTest, FileCountFollowsTheRows) {
   AddSongs(3);
   w->ListBox2()->SetListIndex(1);
   EXPECT_EQ(w->TotalMedia()->Text(), "000003");
   AddSong("more.mp3");
-  EXPECT_EQ(w->TotalMedia()->Text(), "000003") << "no change of selection, no new count";
-  w->ListBox2()->SetListIndex(2);
   EXPECT_EQ(w->TotalMedia()->Text(), "000004");
+  w->ListBox2()->RemoveRow(3);
+  EXPECT_EQ(w->TotalMedia()->Text(), "000003");
+  w->ListBox2()->SetListIndex(2);
+  EXPECT_EQ(w->TotalMedia()->Text(), "000003");
 }
 
 // A double-click on a title plays its row; elsewhere it does nothing.

@@ -127,6 +127,90 @@ TEST_F(ListboxTest, RemovingRowsMovesLaterRowsUpAndFollowsTheSelection) {
   EXPECT_EQ(changes_, 4);
 }
 
+// Removing many rows at once: exactly those rows go, in one pass (the view
+// is told once), the selected row stays selected where it survives, and
+// CountChanged follows every change of the number of rows.
+TEST_F(ListboxTest, RemoveRowsTakesManyRowsInOnePass) {
+  struct Case {
+    const char* label;
+    std::vector<int32_t> rows;
+    std::vector<std::string> left;
+    int32_t selectedAfter;
+  };
+  const Case cases[] = {
+      {"a block", {1, 2, 3}, {"A", "E", "F"}, -1},
+      {"scattered, in any order, with repeats and strays", {5, 0, 3, 3, -1, 99}, {"B", "C", "E"}, 1},
+      {"none", {}, {"A", "B", "C", "D", "E", "F"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    list_->DeleteAllRows();
+    for (const char* t : {"A", "B", "C", "D", "E", "F"}) AddSong(t, t);
+    list_->SetCellCheck(4, 0, true);
+    list_->SetListIndex(2);
+    int counts = 0, told = 0;
+    list_->CountChanged = [&](Listbox& l) {
+      ++counts;
+      EXPECT_EQ(l.ListCount(), static_cast<int32_t>(c.left.size()));
+    };
+    QAbstractItemModel* model = list_->findChild<QAbstractItemView*>()->model();
+    const auto removed = QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&] { ++told; });
+    const auto reset = QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++told; });
+    const int changesBefore = changes_;
+    list_->RemoveRows(c.rows);
+    QObject::disconnect(removed);
+    QObject::disconnect(reset);
+    list_->CountChanged = nullptr;
+    const bool any = c.left.size() < 6;
+    EXPECT_EQ(Column(1), c.left);
+    EXPECT_EQ(told, any ? 1 : 0);
+    EXPECT_EQ(counts, any ? 1 : 0);
+    EXPECT_EQ(list_->ListIndex(), c.selectedAfter);
+    EXPECT_EQ(changes_ - changesBefore, c.selectedAfter < 0 ? 1 : 0);
+    for (int32_t row = 0; row < list_->ListCount(); ++row) {
+      EXPECT_EQ(list_->Cell(row, 3), "/music/" + list_->Cell(row, 1));
+      EXPECT_EQ(list_->CellCheck(row, 0), list_->Cell(row, 1) == "E");
+    }
+  }
+}
+
+TEST_F(ListboxTest, RowKeysFollowTheirRowsUntilTheyGo) {
+  for (const char* t : {"A", "B", "C", "D"}) AddSong(t, t);
+  const std::vector<uint64_t> keys = {list_->RowKey(3), list_->RowKey(1), list_->RowKey(0)};
+  list_->MoveRow(3, 0);  // D A B C
+  list_->RemoveRow(1);   // D B C
+  EXPECT_EQ(list_->RowsOfKeys(keys), (std::vector<int32_t>{0, 1}));
+  AddSong("E", "E");
+  EXPECT_NE(list_->RowKey(3), keys[2]);  // a key is never used again
+  int counts = 0;
+  list_->CountChanged = [&](Listbox&) { ++counts; };
+  AddSong("F", "F");
+  list_->RemoveRow(0);
+  list_->DeleteAllRows();
+  list_->DeleteAllRows();  // no rows, no change
+  EXPECT_EQ(counts, 3);
+}
+
+// A title of any length draws as its start does: only the start that can
+// fit is converted and measured, so that a row costs the same to draw
+// whatever its title (bench_listbox_paint times it).
+TEST_F(ListboxTest, AHugeTitleDrawsLikeItsStart) {
+  const std::string words = "Bl\xC3\xA4" "ck \xE2\x80\x94 title\r\nwith breaks ";
+  std::string start;
+  for (int i = 0; i < 10; ++i) start += words;  // more than fits, converted whole
+  std::string huge;
+  huge.reserve(64 << 20);
+  while (huge.size() < (64u << 20)) huge += words;
+  AddSong(huge, "huge");
+  AddSong(start, "start");
+  AddSong("x", "x");
+  list_->SetCell(2, 1, std::string(1000, '\xE2') + "end");  // broken UTF-8
+  const QImage image = list_->grab().toImage();
+  const QImage hugeRow = image.copy(kBorder, kBorder, 300, kRowHeight);
+  const QImage startRow = image.copy(kBorder, kBorder + kRowHeight, 300, kRowHeight);
+  EXPECT_TRUE(hugeRow == startRow);
+}
+
 struct SortCase {
   int direction;
   std::vector<std::string> files;
@@ -375,8 +459,10 @@ TEST_F(ListboxTest, FiftyThousandRowsFillAndSortQuickly) {
   EXPECT_EQ(list_->ListCount(), kRows);
   EXPECT_EQ(list_->Cell(0, 2), "file 0.mp3");
   EXPECT_EQ(list_->Cell(kRows - 1, 2), "file 9999.mp3");
+#ifndef __SANITIZE_ADDRESS__  // under the sanitizers every allocation records its whole call stack
   EXPECT_LT(ms(filled - start), 5000);
   EXPECT_LT(ms(sorted - filled), 5000);
+#endif
 }
 
 }  // namespace

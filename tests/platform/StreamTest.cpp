@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "OrdinaryUser.h"
+#include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
 #include "platform/TextStream.h"
 
@@ -271,7 +275,7 @@ TEST_F(StreamTest, FailedWriteLeavesTheOldFileIntact) {
 }
 
 TEST_F(StreamTest, ReadOnlyFolderRefusesCreateAndKeepsTheFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  if (testing_support::RanAsOrdinaryUser()) return;  // permissions do not bind root
   const FolderItem file = File("Mileage.bin");
   Put(file, "12345678");
   ASSERT_EQ(chmod(Folder().Path().c_str(), 0555), 0);
@@ -280,6 +284,69 @@ TEST_F(StreamTest, ReadOnlyFolderRefusesCreateAndKeepsTheFile) {
   EXPECT_EQ(error, EACCES);
   chmod(Folder().Path().c_str(), 0755);
   EXPECT_EQ(Contents(file), "12345678");
+}
+
+// The new file keeps the old one's mode, but its owner may always read and
+// write it: a copy of a mode that locked the owner out would lose the file's
+// content at every later start.
+TEST_F(StreamTest, ReplacedFileKeepsItsModeButNeverLocksItsOwnerOut) {
+  const struct {
+    mode_t before, after;
+  } cases[] = {{0644, 0644}, {0640, 0640}, {0600, 0600}, {0604, 0604}, {0400, 0600}, {0200, 0600}, {0000, 0600},
+               {0044, 0644}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before));
+    const FolderItem file = File("List.bin");
+    Put(file, "old");
+    ASSERT_EQ(chmod(file.Path().c_str(), c.before), 0);
+    auto out = BinaryStream::Create(file);
+    ASSERT_TRUE(out);
+    out->Write("new");
+    ASSERT_TRUE(out->Close());
+    struct stat st {};
+    ASSERT_EQ(stat(file.Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after);
+    chmod(file.Path().c_str(), 0644);
+    EXPECT_EQ(Contents(file), "new");
+  }
+  // A new file under a umask that would take the owner's rights away.
+  const mode_t umaskBefore = umask(0377);
+  auto out = BinaryStream::Create(File("new.bin"));
+  umask(umaskBefore);
+  ASSERT_TRUE(out);
+  ASSERT_TRUE(out->Close());
+  struct stat st {};
+  ASSERT_EQ(stat(File("new.bin").Path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// Temporary files of a replacement that a process left behind when it ended
+// mid-write go; those of a process that still runs, those of a write under
+// way in this process and every other file stay.
+TEST_F(StreamTest, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string own = std::to_string(getpid());
+  const FolderItem target = File("List.vorn");
+  auto writing = BinaryStream::Create(target);  // this process's own, under way
+  ASSERT_TRUE(writing);
+  const std::vector<std::string> stale = {".List.vorn.tmp-" + std::to_string(gone) + "-3",
+                                          ".List.vorn.tmp-" + own + "-12345"};
+  const std::vector<std::string> kept = {".List.vorn.tmp-1-0",  // pid 1 always runs
+                                         ".List.vorn.tmp-" + std::to_string(gone) + "-x",
+                                         ".List.vorn.tmp-" + std::to_string(gone),
+                                         ".Other.vorn.tmp-" + std::to_string(gone) + "-1", "List.vorn.tmp-5-5",
+                                         "List.vorn"};
+  for (const std::string& name : stale) Put(File(name), "part");
+  for (const std::string& name : kept) Put(File(name), "keep");
+  EXPECT_EQ(platform::AtomicFile::RemoveStale(target.Path()), 2);
+  for (const std::string& name : stale) EXPECT_FALSE(File(name).Exists()) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(File(name).Exists()) << name;
+  writing->Write("new");
+  EXPECT_TRUE(writing->Close());
+  EXPECT_EQ(Contents(target), "new");
 }
 
 TEST_F(StreamTest, ReadLineAcceptsEveryLineEnd) {

@@ -1,0 +1,34 @@
+#pragma once
+// The data files that this run found but could not read. Such a file still
+// holds the user's data (its mode was changed by hand, a folder or a pipe
+// stands in its place, the disk failed while reading it): the reader tells
+// the user once, with the reader's own message, and no writer replaces the
+// file until the program starts again.
+
+#include <memory>
+#include <string>
+
+#include "platform/BinaryStream.h"
+#include "platform/FolderItem.h"
+
+namespace DataFileGuard {
+
+// Opens a data file for reading. nullptr without a word when the file is
+// missing or empty. nullptr too when it is there but cannot be read (not a
+// regular file, no permission): the file is then kept for the rest of the
+// run and `message` is shown in a plain message box, the first time only.
+std::unique_ptr<platform::BinaryStream> Open(const platform::FolderItem& file, const std::string& message);
+
+// After reading `stream` from `file`: a read that failed with an error of
+// the disk keeps the file as above (the message, once). True when the
+// stream read without such an error.
+bool ReadWell(const platform::BinaryStream& stream, const platform::FolderItem& file,
+              const std::string& message);
+
+// Whether the writers must leave `file` alone in this run.
+bool Kept(const platform::FolderItem& file);
+
+// A new run (the main window's open event): every file is read afresh.
+void NewRun();
+
+}  // namespace DataFileGuard
