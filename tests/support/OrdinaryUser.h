@@ -8,9 +8,9 @@
 // ordinary user's number (65534, "nobody"), where permissions bind, expects
 // the child to pass and returns true. Run as anyone else it returns false,
 // and the test goes on in this process. When that user cannot reach the test
-// program (the build lies in a folder closed to others), the test is marked
-// skipped instead; the tests that model unreadable files with a folder or a
-// pipe in their place still run.
+// program (the build lies in a folder closed to others), a copy of it with
+// the bundle's Resources is run from a folder under /tmp; only when no copy
+// can be made is the test marked skipped.
 
 namespace testing_support {
 
