@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/Conversion.h"
@@ -28,9 +29,19 @@ Int128 FloorDiv(Int128 n, Int128 d) {
   return q;
 }
 
+// Sets n pixels from p on to c. Written as blocks of eight pixels so that
+// the compiler emits wide stores: a plain fill loop stays one pixel per store
+// at the optimisation level the program is built with.
+void FillPixels(uint32_t* p, int64_t n, uint32_t c) {
+  const uint32_t block[8] = {c, c, c, c, c, c, c, c};
+  for (; n >= 8; n -= 8, p += 8) std::memcpy(p, block, sizeof block);
+  for (; n > 0; --n) *p++ = c;
+}
+
 // The pixels of the image being drawn on, with clipped writes. Made afresh
 // for every primitive: the image may have been resized, replaced or shared
-// (and so copied on write) since the last one.
+// (and so copied on write) since the last one. Only the first primitive after
+// a share pays for the copy; bits() of an image that is not shared is cheap.
 class Raster {
  public:
   explicit Raster(QImage& image)
@@ -48,18 +59,23 @@ class Raster {
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, width_ - 1);
     if (x0 > x1) return;
-    std::fill(Row(y) + x0, Row(y) + x1 + 1, c);
-  }
-
-  void Dot(int64_t x, int64_t y, uint32_t c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = c;
+    FillPixels(Row(y) + x0, x1 - x0 + 1, c);
   }
 
   // Fills the box of columns x0..x1 and rows y0..y1, all four included.
   void Box(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
+    x0 = std::max<int64_t>(x0, 0);
+    x1 = std::min<int64_t>(x1, width_ - 1);
     y0 = std::max<int64_t>(y0, 0);
     y1 = std::min<int64_t>(y1, height_ - 1);
-    for (int64_t y = y0; y <= y1; ++y) Span(y, x0, x1, c);
+    if (x0 > x1 || y0 > y1) return;
+    if (x0 == 0 && x1 == width_ - 1 && stride_ == width_ * 4) {
+      // Whole rows without gaps between them: one fill (the wipe of a
+      // picture before an effect draws).
+      FillPixels(Row(y0), width_ * (y1 - y0 + 1), c);
+      return;
+    }
+    for (int64_t y = y0; y <= y1; ++y) FillPixels(Row(y) + x0, x1 - x0 + 1, c);
   }
 
   uint32_t* Row(int64_t y) { return reinterpret_cast<uint32_t*>(bits_ + y * stride_); }
@@ -85,6 +101,73 @@ std::optional<Rect> ToRect(double x, double y, double w, double h) {
 
 // ---------------------------------------------------------------- lines --
 
+// The steps of a digital line, in (major, minor) coordinates: step i of
+// 0..da lies at major a0 + i and minor b0 + dir * q(i), where
+// q(i) = floor((2 i db + da) / (2 da)) grows by 0 or 1 per step.
+struct LineSteps {
+  bool xMajor;
+  int64_t a0, b0, da, db, dir;
+  int64_t last;  // the last step visited
+
+  // q(i) as quotient and remainder of the division by 2 da.
+  void Offset(int64_t i, int64_t& q, int64_t& rem) const {
+    const Int128 num = Int128(2) * i * db + da;
+    q = static_cast<int64_t>(num / (2 * da));
+    rem = static_cast<int64_t>(num % (2 * da));
+  }
+};
+
+// Walks a line's steps run by run, a run being the consecutive steps whose
+// pens share one top row: along an x-major line the steps with one minor
+// offset, along a y-major line every step alone. Gives each run's row and
+// the columns of its pens' left edges.
+class LineRuns {
+ public:
+  LineRuns(const LineSteps& line, int64_t first) : line_(line), start_(first) {
+    line.Offset(first, q_, rem_);
+    FindEnd();
+  }
+
+  int64_t Row() const { return line_.xMajor ? line_.b0 + line_.dir * q_ : line_.a0 + start_; }
+  int64_t Left() const { return line_.xMajor ? line_.a0 + start_ : line_.b0 + line_.dir * q_; }
+  int64_t Right() const { return line_.xMajor ? line_.a0 + end_ : Left(); }
+
+  void Next() {
+    const int64_t den = 2 * line_.da;
+    const int64_t steps = end_ - start_ + 1;
+    start_ = end_ + 1;
+    rem_ += 2 * line_.db * steps;
+    // At most one carry per step, and along an x-major line a run ends at
+    // the carry.
+    if (rem_ >= den) {
+      rem_ -= den;
+      ++q_;
+    }
+    FindEnd();
+  }
+
+  void Skip(int64_t runs) {
+    for (; runs > 0; --runs) Next();
+  }
+
+ private:
+  void FindEnd() {
+    if (!line_.xMajor || line_.db == 0) {
+      end_ = line_.xMajor ? line_.last : start_;
+      return;
+    }
+    // The next carry comes after k steps: the least k with
+    // rem + k 2 db >= 2 da.
+    const int64_t twoDb = 2 * line_.db;
+    const int64_t k = (2 * line_.da - rem_ + twoDb - 1) / twoDb;
+    end_ = std::min(line_.last, start_ + k - 1);
+  }
+
+  const LineSteps& line_;
+  int64_t start_, end_;  // the run's first and last step
+  int64_t q_, rem_;      // the minor offset at its first step
+};
+
 // Places a pw x ph pen (top-left corner on the point) on every point of the
 // digital line from (x0, y0) to (x1, y1), both ends included. Along the
 // longer axis the line takes one point per step; across it, the point
@@ -92,6 +175,15 @@ std::optional<Rect> ToRect(double x, double y, double w, double h) {
 // fixed order first, so both directions cover the same pixels. Only the
 // steps whose pen can touch the image are visited, so far-away ends cost
 // nothing.
+//
+// The pens are not stamped one by one (neighbouring stamps overlap almost
+// wholly): the pixels they cover are written row by row, each once. The pens
+// covering an image row are those of a window of consecutive runs, the runs
+// whose row lies at most ph - 1 above it. Along the runs both the row and
+// the columns move monotonically and by at most one step at a time, so the
+// window's pens cover one unbroken span, from the leftmost left edge to the
+// rightmost left edge plus pw - 1, and those extremes belong to the first or
+// the last run of the window.
 void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t pw,
                     int64_t ph, uint32_t c) {
   if (pw <= 0 || ph <= 0) return;
@@ -109,16 +201,9 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
   const int64_t db = std::llabs(b1 - b0);
   const int64_t dir = b1 >= b0 ? 1 : -1;
 
-  auto stamp = [&](int64_t a, int64_t b) {
-    const int64_t x = xMajor ? a : b, y = xMajor ? b : a;
-    if (pw == 1 && ph == 1) {
-      r.Dot(x, y, c);
-    } else {
-      r.Box(x, y, x + pw - 1, y + ph - 1, c);
-    }
-  };
   if (da == 0) {
-    stamp(a0, b0);
+    // Equal ends: one pen.
+    r.Box(x0, y0, x0 + pw - 1, y0 + ph - 1, c);
     return;
   }
 
@@ -144,19 +229,46 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
   }
   if (first > last) return;
 
-  // Minor offset at step i: floor((2 i db + da) / (2 da)), kept as quotient
-  // and remainder and stepped by 2 db (never more than one carry per step).
-  const int64_t den = 2 * da;
-  const Int128 num = Int128(2) * first * db + da;
-  int64_t q = static_cast<int64_t>(num / den);
-  int64_t rem = static_cast<int64_t>(num % den);
-  for (int64_t i = first; i <= last; ++i) {
-    stamp(a0 + i, b0 + dir * q);
-    rem += 2 * db;
-    if (rem >= den) {
-      rem -= den;
-      ++q;
+  const LineSteps line{xMajor, a0, b0, da, db, dir, last};
+  // The runs' rows go one by one, down (rowDir 1) or up (-1) the image.
+  int64_t runs;
+  if (xMajor) {
+    int64_t qFirst, qLast, rem;
+    line.Offset(first, qFirst, rem);
+    line.Offset(last, qLast, rem);
+    runs = qLast - qFirst + 1;
+  } else {
+    runs = last - first + 1;
+  }
+  const int64_t rowDir = xMajor ? dir : 1;
+  LineRuns lead(line, first);  // the last run of the window
+  const int64_t firstRow = lead.Row();
+
+  // Window n holds runs n - ph + 1 to n (those that exist); with rows going
+  // down it covers image row firstRow + n, with rows going up image row
+  // firstRow + ph - 1 - n. Only the windows of image rows are visited.
+  const int64_t lastWindow = runs - 1 + ph - 1;
+  int64_t n0, n1;
+  if (rowDir > 0) {
+    n0 = std::max<int64_t>(0, -firstRow);
+    n1 = std::min<int64_t>(lastWindow, r.Height() - 1 - firstRow);
+  } else {
+    n0 = std::max<int64_t>(0, firstRow + ph - 1 - (r.Height() - 1));
+    n1 = std::min<int64_t>(lastWindow, firstRow + ph - 1);
+  }
+  if (n0 > n1) return;
+  LineRuns trail(line, first);  // the first run of the window
+  lead.Skip(std::min(runs - 1, n0));
+  trail.Skip(std::max<int64_t>(0, n0 - ph + 1));
+  for (int64_t n = n0; n <= n1; ++n) {
+    if (n > n0) {
+      if (n <= runs - 1) lead.Next();
+      if (n - ph + 1 >= 1) trail.Next();
     }
+    const int64_t row = rowDir > 0 ? firstRow + n : firstRow + ph - 1 - n;
+    const int64_t left = std::min(lead.Left(), trail.Left());
+    const int64_t right = std::max(lead.Right(), trail.Right()) + pw - 1;
+    r.Span(row, left, right, c);
   }
 }
 
@@ -314,13 +426,18 @@ struct Vertex {
   int64_t x, y;
 };
 
-std::vector<Vertex> Vertices(std::span<const int32_t> points) {
-  std::vector<Vertex> v;
-  if (points.size() < 3) return v;
-  v.reserve((points.size() - 1) / 2);
-  for (size_t i = 1; i + 1 < points.size(); i += 2) v.push_back({points[i], points[i + 1]});
-  return v;
-}
+// The vertices of the class library's polygon array, read in place: element
+// 0 is not used, then x1, y1, x2, y2 and so on (an odd element left over is
+// ignored).
+class Vertices {
+ public:
+  explicit Vertices(std::span<const int32_t> points) : points_(points) {}
+  size_t size() const { return points_.size() < 3 ? 0 : (points_.size() - 1) / 2; }
+  Vertex operator[](size_t i) const { return {points_[2 * i + 1], points_[2 * i + 2]}; }
+
+ private:
+  std::span<const int32_t> points_;
+};
 
 // A polygon edge met by the centre lines of rows `top` to `bottom`. At row y
 // it crosses the centre line at xc, and the pixels whose centres lie at xc or
@@ -344,6 +461,15 @@ struct Edge {
   }
 };
 
+// floor(n / d) and n mod d for a positive d, in the width the numbers need.
+template <class Int>
+void FloorDivMod(Int n, Int d, int64_t& q, int64_t& rem) {
+  Int quotient = n / d;
+  if (n % d != 0 && n < 0) --quotient;
+  q = static_cast<int64_t>(quotient);
+  rem = static_cast<int64_t>(n - quotient * d);
+}
+
 std::optional<Edge> MakeEdge(Vertex a, Vertex b, int64_t firstRow) {
   if (a.y == b.y) return std::nullopt;  // a horizontal edge crosses no row centre
   if (a.y > b.y) std::swap(a, b);
@@ -353,28 +479,43 @@ std::optional<Edge> MakeEdge(Vertex a, Vertex b, int64_t firstRow) {
   if (e.top > e.bottom) return std::nullopt;
   const int64_t dx = b.x - a.x, dy = b.y - a.y;
   e.den = 2 * dy;
-  // xc - 1/2 = (2 a.x dy + (2 (y - a.y) + 1) dx - dy) / (2 dy)
-  const Int128 n = Int128(2) * a.x * dy + (Int128(2) * (e.top - a.y) + 1) * dx - dy;
-  const Int128 m = -n;
-  const Int128 q = FloorDiv(m, e.den);
-  e.q = static_cast<int64_t>(q);
-  e.rem = static_cast<int64_t>(m - q * e.den);
-  const Int128 sq = FloorDiv(Int128(2) * dx, e.den);
-  e.stepQ = static_cast<int64_t>(sq);
-  e.stepR = static_cast<int64_t>(Int128(2) * dx - sq * e.den);
   e.dx = dx;
+  // M = -(xc - 1/2) 2 dy = -(2 a.x dy + (2 (y - a.y) + 1) dx - dy). With
+  // every term below 2^29 it fits in 64 bits; polygons reaching further out
+  // take 128.
+  constexpr int64_t kSmall = int64_t(1) << 29;
+  const int64_t rows = e.top - a.y;
+  if (std::llabs(a.x) < kSmall && std::llabs(dx) < kSmall && dy < kSmall && rows < kSmall) {
+    FloorDivMod<int64_t>(-(2 * a.x * dy + (2 * rows + 1) * dx - dy), e.den, e.q, e.rem);
+  } else {
+    FloorDivMod<Int128>(-(Int128(2) * a.x * dy + (Int128(2) * rows + 1) * dx - dy), e.den, e.q,
+                        e.rem);
+  }
+  FloorDivMod<int64_t>(2 * dx, e.den, e.stepQ, e.stepR);
   return e;
 }
 
-void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
+// Buffers for the polygon fill, kept between calls so that filling a polygon
+// allocates nothing once they have grown to the sizes in use.
+struct PolygonScratch {
+  std::vector<int64_t> leftFlips;
+  std::vector<Edge> pending, active;
+};
+
+void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
   const int64_t width = r.Width(), height = r.Height();
   if (v.size() < 3 || width <= 0 || height <= 0) return;
+  thread_local PolygonScratch scratch;
   // An edge wholly left of column 0 crosses its rows before the first pixel:
   // it only flips the inside/outside state of those rows, kept as running
   // counts. An edge wholly right of the last column crosses after every pixel
   // and is dropped. Far-reaching polygons cost little that way.
-  std::vector<int64_t> leftFlips(static_cast<size_t>(height) + 1, 0);
-  std::vector<Edge> pending;
+  std::vector<int64_t>& leftFlips = scratch.leftFlips;
+  leftFlips.assign(static_cast<size_t>(height) + 1, 0);
+  std::vector<Edge>& pending = scratch.pending;
+  std::vector<Edge>& active = scratch.active;
+  pending.clear();
+  active.clear();
   for (size_t i = 0; i < v.size(); ++i) {
     const Vertex a = v[i], b = v[(i + 1) % v.size()];
     if (std::min(a.x, b.x) >= width) continue;
@@ -389,8 +530,6 @@ void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
   }
   std::sort(pending.begin(), pending.end(),
             [](const Edge& a, const Edge& b) { return a.top > b.top; });  // next one last
-  std::vector<Edge> active;
-  std::vector<int64_t> cuts;
   int64_t flips = 0;
   for (int64_t y = 0; y < height; ++y) {
     flips += leftFlips[y];
@@ -398,16 +537,27 @@ void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
       active.push_back(pending.back());
       pending.pop_back();
     }
-    // A crossing at column 0 or left of it flips the state the row starts
-    // in; one at the width or right of it changes no pixel; the rest are
-    // sorted and pair up into spans.
-    bool startInside = flips % 2 != 0;
-    cuts.clear();
+    // The active edges are kept in the order of their crossings. From one
+    // row to the next that order changes only where edges cross each other,
+    // so an insertion sort puts it right in little more than one pass.
+    for (size_t i = 1; i < active.size(); ++i) {
+      if (active[i - 1].q >= active[i].q) continue;
+      const Edge e = active[i];
+      size_t j = i;
+      for (; j > 0 && active[j - 1].q < e.q; --j) active[j] = active[j - 1];
+      active[j] = e;
+    }
+    // Left to right: a crossing at column 0 or left of it flips the state
+    // the row starts in; one inside the row ends or starts a span; one at
+    // the width or right of it changes no pixel.
+    bool inside = flips % 2 != 0;
+    int64_t from = 0;
+    uint32_t* row = r.Row(y);
     size_t kept = 0;
     for (Edge& e : active) {
       const int64_t k = e.Column();
       if (k <= 0) {
-        startInside = !startInside;
+        inside = !inside;
         // Moving no further right, it stays a flip for the rest of its rows.
         if (e.dx <= 0 && e.bottom > y) {
           ++leftFlips[y + 1];
@@ -415,7 +565,9 @@ void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
           continue;
         }
       } else if (k < width) {
-        cuts.push_back(k);
+        if (inside) FillPixels(row + from, k - from, c);
+        from = k;
+        inside = !inside;
       } else if (e.dx >= 0) {
         continue;  // moving no further left, it never matters again
       }
@@ -424,15 +576,7 @@ void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
       active[kept++] = e;
     }
     active.resize(kept);
-    std::sort(cuts.begin(), cuts.end());
-    bool inside = startInside;
-    int64_t from = 0;
-    for (int64_t k : cuts) {
-      if (inside) r.Span(y, from, k - 1, c);
-      from = k;
-      inside = !inside;
-    }
-    if (inside) r.Span(y, from, width - 1, c);
+    if (inside) FillPixels(row + from, width - from, c);
   }
 }
 
@@ -563,19 +707,19 @@ void Graphics::FillRoundRect(double x, double y, double width, double height, do
 }
 
 void Graphics::DrawPolygon(std::span<const int32_t> points) {
-  const auto v = Vertices(points);
-  if (v.empty() || !PrepareForDirectAccess(*image_)) return;
+  const Vertices v(points);
+  if (v.size() == 0 || !PrepareForDirectAccess(*image_)) return;
   Raster r(*image_);
   const uint32_t c = Opaque(foreColor_);
   for (size_t i = 0; i < v.size(); ++i) {
-    const Vertex& a = v[i];
-    const Vertex& b = v[(i + 1) % v.size()];
+    const Vertex a = v[i];
+    const Vertex b = v[(i + 1) % v.size()];
     DrawLinePixels(r, a.x, a.y, b.x, b.y, penWidth_, penHeight_, c);
   }
 }
 
 void Graphics::FillPolygon(std::span<const int32_t> points) {
-  const auto v = Vertices(points);
+  const Vertices v(points);
   if (v.size() < 3 || !PrepareForDirectAccess(*image_)) return;
   Raster r(*image_);
   FillPolygonPixels(r, v, Opaque(foreColor_));
