@@ -29,13 +29,31 @@ Int128 FloorDiv(Int128 n, Int128 d) {
   return q;
 }
 
-// Sets n pixels from p on to c. Written as blocks of eight pixels so that
-// the compiler emits wide stores: a plain fill loop stays one pixel per store
-// at the optimisation level the program is built with.
-void FillPixels(uint32_t* p, int64_t n, uint32_t c) {
-  const uint32_t block[8] = {c, c, c, c, c, c, c, c};
-  for (; n >= 8; n -= 8, p += 8) std::memcpy(p, block, sizeof block);
-  for (; n > 0; --n) *p++ = c;
+// Four pixels in one vector register (GCC and Clang vector extension).
+typedef uint32_t PixelQuad __attribute__((vector_size(16)));
+
+// Sets n pixels from p on to c with 16-byte stores: a plain fill loop stays
+// one pixel per store at the optimisation level the program is built with.
+// Spans are mostly short (a polygon's spans, a pen's rows), so their ends are
+// written as two overlapping stores rather than by a loop whose varying
+// count the processor cannot predict.
+inline __attribute__((always_inline)) void FillPixels(uint32_t* p, int64_t n, uint32_t c) {
+  const PixelQuad quad = {c, c, c, c};
+  if (n >= 8) {
+    for (; n > 8; n -= 8, p += 8) {
+      std::memcpy(p, &quad, sizeof quad);
+      std::memcpy(p + 4, &quad, sizeof quad);
+    }
+    std::memcpy(p + n - 8, &quad, sizeof quad);
+    std::memcpy(p + n - 4, &quad, sizeof quad);
+  } else if (n >= 4) {
+    std::memcpy(p, &quad, sizeof quad);
+    std::memcpy(p + n - 4, &quad, sizeof quad);
+  } else if (n >= 2) {
+    p[0] = p[1] = p[n - 2] = p[n - 1] = c;
+  } else if (n == 1) {
+    *p = c;
+  }
 }
 
 // The pixels of the image being drawn on, with clipped writes. Made afresh
@@ -60,6 +78,10 @@ class Raster {
     x1 = std::min<int64_t>(x1, width_ - 1);
     if (x0 > x1) return;
     FillPixels(Row(y) + x0, x1 - x0 + 1, c);
+  }
+
+  void Dot(int64_t x, int64_t y, uint32_t c) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = c;
   }
 
   // Fills the box of columns x0..x1 and rows y0..y1, all four included.
@@ -105,9 +127,8 @@ std::optional<Rect> ToRect(double x, double y, double w, double h) {
 // 0..da lies at major a0 + i and minor b0 + dir * q(i), where
 // q(i) = floor((2 i db + da) / (2 da)) grows by 0 or 1 per step.
 struct LineSteps {
-  bool xMajor;
   int64_t a0, b0, da, db, dir;
-  int64_t last;  // the last step visited
+  int64_t first, last;  // the steps visited
 
   // q(i) as quotient and remainder of the division by 2 da.
   void Offset(int64_t i, int64_t& q, int64_t& rem) const {
@@ -117,26 +138,26 @@ struct LineSteps {
   }
 };
 
-// Walks a line's steps run by run, a run being the consecutive steps whose
-// pens share one top row: along an x-major line the steps with one minor
-// offset, along a y-major line every step alone. Gives each run's row and
-// the columns of its pens' left edges.
+// Walks a line's steps run by run from step `first` on, a run being the
+// consecutive steps whose pens share one top row: along an x-major line the
+// steps with one minor offset, along a y-major line every step alone. Gives
+// each run's row and the columns of its pens' left edges.
+template <bool kXMajor>
 class LineRuns {
  public:
-  LineRuns(const LineSteps& line, int64_t first) : line_(line), start_(first) {
-    line.Offset(first, q_, rem_);
+  explicit LineRuns(const LineSteps& line) : line_(line), start_(line.first) {
+    line.Offset(start_, q_, rem_);
     FindEnd();
   }
 
-  int64_t Row() const { return line_.xMajor ? line_.b0 + line_.dir * q_ : line_.a0 + start_; }
-  int64_t Left() const { return line_.xMajor ? line_.a0 + start_ : line_.b0 + line_.dir * q_; }
-  int64_t Right() const { return line_.xMajor ? line_.a0 + end_ : Left(); }
+  int64_t Row() const { return kXMajor ? line_.b0 + line_.dir * q_ : line_.a0 + start_; }
+  int64_t Left() const { return kXMajor ? line_.a0 + start_ : line_.b0 + line_.dir * q_; }
+  int64_t Right() const { return kXMajor ? line_.a0 + end_ : Left(); }
 
   void Next() {
     const int64_t den = 2 * line_.da;
-    const int64_t steps = end_ - start_ + 1;
+    rem_ += 2 * line_.db * (end_ - start_ + 1);
     start_ = end_ + 1;
-    rem_ += 2 * line_.db * steps;
     // At most one carry per step, and along an x-major line a run ends at
     // the carry.
     if (rem_ >= den) {
@@ -152,21 +173,74 @@ class LineRuns {
 
  private:
   void FindEnd() {
-    if (!line_.xMajor || line_.db == 0) {
-      end_ = line_.xMajor ? line_.last : start_;
-      return;
+    if (!kXMajor) {
+      end_ = start_;
+    } else if (line_.db == 0) {
+      end_ = line_.last;
+    } else {
+      // The next carry comes after k steps: the least k with
+      // rem + k 2 db >= 2 da.
+      const int64_t twoDb = 2 * line_.db;
+      const int64_t k = (2 * line_.da - rem_ + twoDb - 1) / twoDb;
+      end_ = std::min(line_.last, start_ + k - 1);
     }
-    // The next carry comes after k steps: the least k with
-    // rem + k 2 db >= 2 da.
-    const int64_t twoDb = 2 * line_.db;
-    const int64_t k = (2 * line_.da - rem_ + twoDb - 1) / twoDb;
-    end_ = std::min(line_.last, start_ + k - 1);
   }
 
   const LineSteps& line_;
   int64_t start_, end_;  // the run's first and last step
   int64_t q_, rem_;      // the minor offset at its first step
 };
+
+// Writes the pixels covered by a pw x ph pen on the line's steps, row by
+// row, each once: neighbouring stamps of the pen overlap almost wholly. The
+// pens covering an image row are those of a window of consecutive runs, the
+// runs whose row lies at most ph - 1 above it. Along the runs both the row
+// and the columns move monotonically and by at most one at a time, so the
+// window's pens cover one unbroken span, from the leftmost left edge to the
+// rightmost left edge plus pw - 1; those extremes belong to the first or the
+// last run of the window.
+template <bool kXMajor>
+void SweepPenRows(Raster& r, const LineSteps& line, int64_t pw, int64_t ph, uint32_t c) {
+  int64_t runs = line.last - line.first + 1;
+  if (kXMajor) {
+    int64_t qFirst, qLast, rem;
+    line.Offset(line.first, qFirst, rem);
+    line.Offset(line.last, qLast, rem);
+    runs = qLast - qFirst + 1;
+  }
+  // The runs' rows go one by one, down (rowDir 1) or up (-1) the image.
+  const int64_t rowDir = kXMajor ? line.dir : 1;
+  LineRuns<kXMajor> lead(line);   // the last run of the window
+  LineRuns<kXMajor> trail(line);  // the first run of the window
+  const int64_t firstRow = lead.Row();
+
+  // Window n holds runs n - ph + 1 to n (those that exist); with rows going
+  // down it covers image row firstRow + n, with rows going up image row
+  // firstRow + ph - 1 - n. Only the windows of image rows are visited.
+  const int64_t lastWindow = runs - 1 + ph - 1;
+  int64_t n0, n1;
+  if (rowDir > 0) {
+    n0 = std::max<int64_t>(0, -firstRow);
+    n1 = std::min<int64_t>(lastWindow, r.Height() - 1 - firstRow);
+  } else {
+    n0 = std::max<int64_t>(0, firstRow + ph - 1 - (r.Height() - 1));
+    n1 = std::min<int64_t>(lastWindow, firstRow + ph - 1);
+  }
+  if (n0 > n1) return;
+  lead.Skip(std::min(runs - 1, n0));
+  if (ph > 1) trail.Skip(std::max<int64_t>(0, n0 - ph + 1));
+  // With a pen one row high the window is the lead run alone.
+  const LineRuns<kXMajor>& from = ph > 1 ? trail : lead;
+  for (int64_t n = n0;; ++n) {
+    const int64_t row = rowDir > 0 ? firstRow + n : firstRow + ph - 1 - n;
+    const int64_t left = std::min(lead.Left(), from.Left());
+    const int64_t right = std::max(lead.Right(), from.Right()) + pw - 1;
+    r.Span(row, left, right, c);
+    if (n == n1) break;
+    if (n < runs - 1) lead.Next();
+    if (ph > 1 && n - ph + 2 >= 1) trail.Next();
+  }
+}
 
 // Places a pw x ph pen (top-left corner on the point) on every point of the
 // digital line from (x0, y0) to (x1, y1), both ends included. Along the
@@ -175,15 +249,6 @@ class LineRuns {
 // fixed order first, so both directions cover the same pixels. Only the
 // steps whose pen can touch the image are visited, so far-away ends cost
 // nothing.
-//
-// The pens are not stamped one by one (neighbouring stamps overlap almost
-// wholly): the pixels they cover are written row by row, each once. The pens
-// covering an image row are those of a window of consecutive runs, the runs
-// whose row lies at most ph - 1 above it. Along the runs both the row and
-// the columns move monotonically and by at most one step at a time, so the
-// window's pens cover one unbroken span, from the leftmost left edge to the
-// rightmost left edge plus pw - 1, and those extremes belong to the first or
-// the last run of the window.
 void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t pw,
                     int64_t ph, uint32_t c) {
   if (pw <= 0 || ph <= 0) return;
@@ -228,47 +293,26 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
     last = std::min<int64_t>(last, static_cast<int64_t>(std::clamp<Int128>(to, -1, da)));
   }
   if (first > last) return;
+  const LineSteps line{a0, b0, da, db, dir, first, last};
 
-  const LineSteps line{xMajor, a0, b0, da, db, dir, last};
-  // The runs' rows go one by one, down (rowDir 1) or up (-1) the image.
-  int64_t runs;
-  if (xMajor) {
-    int64_t qFirst, qLast, rem;
-    line.Offset(first, qFirst, rem);
-    line.Offset(last, qLast, rem);
-    runs = qLast - qFirst + 1;
-  } else {
-    runs = last - first + 1;
-  }
-  const int64_t rowDir = xMajor ? dir : 1;
-  LineRuns lead(line, first);  // the last run of the window
-  const int64_t firstRow = lead.Row();
-
-  // Window n holds runs n - ph + 1 to n (those that exist); with rows going
-  // down it covers image row firstRow + n, with rows going up image row
-  // firstRow + ph - 1 - n. Only the windows of image rows are visited.
-  const int64_t lastWindow = runs - 1 + ph - 1;
-  int64_t n0, n1;
-  if (rowDir > 0) {
-    n0 = std::max<int64_t>(0, -firstRow);
-    n1 = std::min<int64_t>(lastWindow, r.Height() - 1 - firstRow);
-  } else {
-    n0 = std::max<int64_t>(0, firstRow + ph - 1 - (r.Height() - 1));
-    n1 = std::min<int64_t>(lastWindow, firstRow + ph - 1);
-  }
-  if (n0 > n1) return;
-  LineRuns trail(line, first);  // the first run of the window
-  lead.Skip(std::min(runs - 1, n0));
-  trail.Skip(std::max<int64_t>(0, n0 - ph + 1));
-  for (int64_t n = n0; n <= n1; ++n) {
-    if (n > n0) {
-      if (n <= runs - 1) lead.Next();
-      if (n - ph + 1 >= 1) trail.Next();
+  if (pw == 1 && ph == 1) {
+    // The plain line: one pixel per step, every one of them in the image.
+    const int64_t den = 2 * da;
+    int64_t q, rem;
+    line.Offset(first, q, rem);
+    for (int64_t i = first; i <= last; ++i) {
+      const int64_t a = a0 + i, b = b0 + dir * q;
+      r.Dot(xMajor ? a : b, xMajor ? b : a, c);
+      rem += 2 * db;
+      if (rem >= den) {
+        rem -= den;
+        ++q;
+      }
     }
-    const int64_t row = rowDir > 0 ? firstRow + n : firstRow + ph - 1 - n;
-    const int64_t left = std::min(lead.Left(), trail.Left());
-    const int64_t right = std::max(lead.Right(), trail.Right()) + pw - 1;
-    r.Span(row, left, right, c);
+  } else if (xMajor) {
+    SweepPenRows<true>(r, line, pw, ph, c);
+  } else {
+    SweepPenRows<false>(r, line, pw, ph, c);
   }
 }
 
@@ -454,10 +498,11 @@ struct Edge {
   void Advance() {
     q -= stepQ;
     rem -= stepR;
-    if (rem < 0) {
-      rem += den;
-      --q;
-    }
+    // The borrow, without a branch: whether it happens changes from row to
+    // row in no pattern a branch predictor could learn.
+    const int64_t borrow = rem < 0 ? 1 : 0;
+    rem += den & -borrow;
+    q -= borrow;
   }
 };
 
@@ -554,7 +599,8 @@ void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
     int64_t from = 0;
     uint32_t* row = r.Row(y);
     size_t kept = 0;
-    for (Edge& e : active) {
+    for (size_t i = 0; i < active.size(); ++i) {
+      Edge& e = active[i];
       const int64_t k = e.Column();
       if (k <= 0) {
         inside = !inside;
@@ -573,7 +619,8 @@ void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
       }
       if (e.bottom == y) continue;
       e.Advance();
-      active[kept++] = e;
+      if (kept != i) active[kept] = e;
+      ++kept;
     }
     active.resize(kept);
     if (inside) FillPixels(row + from, width - from, c);
