@@ -129,6 +129,9 @@ std::optional<Rect> ToRect(double x, double y, double w, double h) {
 struct LineSteps {
   int64_t a0, b0, da, db, dir;
   int64_t first, last;  // the steps visited
+  // 2 da = runStep 2 db + runRem (with db > 0): how far apart the runs of an
+  // x-major line start.
+  int64_t runStep, runRem;
 
   // q(i) as quotient and remainder of the division by 2 da.
   void Offset(int64_t i, int64_t& q, int64_t& rem) const {
@@ -147,24 +150,46 @@ class LineRuns {
  public:
   explicit LineRuns(const LineSteps& line) : line_(line), start_(line.first) {
     line.Offset(start_, q_, rem_);
-    FindEnd();
+    if (kXMajor && line.db > 0) {
+      // The next run starts at the next carry, k steps on: the least k with
+      // rem + k 2 db >= 2 da.
+      const int64_t twoDb = 2 * line.db;
+      const int64_t x = 2 * line.da - rem_ + twoDb - 1;
+      next_ = start_ + x / twoDb;
+      nextRem_ = x % twoDb;
+    } else {
+      next_ = line.last + 1;  // one run only
+      nextRem_ = 0;
+    }
   }
 
   int64_t Row() const { return kXMajor ? line_.b0 + line_.dir * q_ : line_.a0 + start_; }
   int64_t Left() const { return kXMajor ? line_.a0 + start_ : line_.b0 + line_.dir * q_; }
-  int64_t Right() const { return kXMajor ? line_.a0 + end_ : Left(); }
+  int64_t Right() const {
+    return kXMajor ? line_.a0 + std::min(line_.last, next_ - 1) : Left();
+  }
 
   void Next() {
-    const int64_t den = 2 * line_.da;
-    rem_ += 2 * line_.db * (end_ - start_ + 1);
-    start_ = end_ + 1;
-    // At most one carry per step, and along an x-major line a run ends at
-    // the carry.
-    if (rem_ >= den) {
-      rem_ -= den;
+    if (kXMajor) {
+      // The run of offset Q starts at step ceil((2 da Q - da) / (2 db)),
+      // kept as quotient and remainder: from one run to the next the
+      // numerator grows by 2 da.
+      start_ = next_;
       ++q_;
+      next_ += line_.runStep;
+      nextRem_ += line_.runRem;
+      if (nextRem_ >= 2 * line_.db) {
+        nextRem_ -= 2 * line_.db;
+        ++next_;
+      }
+    } else {
+      ++start_;
+      rem_ += 2 * line_.db;
+      if (rem_ >= 2 * line_.da) {
+        rem_ -= 2 * line_.da;
+        ++q_;
+      }
     }
-    FindEnd();
   }
 
   void Skip(int64_t runs) {
@@ -172,23 +197,11 @@ class LineRuns {
   }
 
  private:
-  void FindEnd() {
-    if (!kXMajor) {
-      end_ = start_;
-    } else if (line_.db == 0) {
-      end_ = line_.last;
-    } else {
-      // The next carry comes after k steps: the least k with
-      // rem + k 2 db >= 2 da.
-      const int64_t twoDb = 2 * line_.db;
-      const int64_t k = (2 * line_.da - rem_ + twoDb - 1) / twoDb;
-      end_ = std::min(line_.last, start_ + k - 1);
-    }
-  }
-
   const LineSteps& line_;
-  int64_t start_, end_;  // the run's first and last step
-  int64_t q_, rem_;      // the minor offset at its first step
+  int64_t start_;    // the run's first step
+  int64_t q_, rem_;  // the minor offset at its first step (rem_: y-major only)
+  int64_t next_;     // the next run's first step (x-major) ...
+  int64_t nextRem_;  // ... and its remainder
 };
 
 // Writes the pixels covered by a pw x ph pen on the line's steps, row by
@@ -293,7 +306,11 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
     last = std::min<int64_t>(last, static_cast<int64_t>(std::clamp<Int128>(to, -1, da)));
   }
   if (first > last) return;
-  const LineSteps line{a0, b0, da, db, dir, first, last};
+  LineSteps line{a0, b0, da, db, dir, first, last, 0, 0};
+  if (db > 0) {
+    line.runStep = (2 * da) / (2 * db);
+    line.runRem = (2 * da) % (2 * db);
+  }
 
   if (pw == 1 && ph == 1) {
     // The plain line: one pixel per step, every one of them in the image.
