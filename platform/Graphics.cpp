@@ -49,10 +49,16 @@ inline __attribute__((always_inline)) void FillPixels(uint32_t* p, int64_t n, ui
   } else if (n >= 4) {
     std::memcpy(p, &quad, sizeof quad);
     std::memcpy(p + n - 4, &quad, sizeof quad);
-  } else if (n >= 2) {
-    p[0] = p[1] = p[n - 2] = p[n - 1] = c;
-  } else if (n == 1) {
-    *p = c;
+  } else {
+    // 0 to 3 pixels, the commonest spans of a self-crossing polygon: three
+    // stores that land on the span's pixels (or, for none, on a scratch
+    // word), chosen without a branch.
+    uint32_t scratch;
+    uint32_t* to = n > 0 ? p : &scratch;
+    const int64_t m = n > 0 ? n : 1;
+    to[0] = c;
+    to[m >> 1] = c;
+    to[m - 1] = c;
   }
 }
 
