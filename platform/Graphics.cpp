@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -568,6 +569,7 @@ std::optional<Edge> MakeEdge(Vertex a, Vertex b, int64_t firstRow) {
 struct PolygonScratch {
   std::vector<int64_t> leftFlips;
   std::vector<Edge> pending, active;
+  std::vector<uint64_t> cuts;  // one bit per column of a row, all clear between rows
 };
 
 void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
@@ -584,6 +586,8 @@ void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
   std::vector<Edge>& active = scratch.active;
   pending.clear();
   active.clear();
+  std::vector<uint64_t>& cuts = scratch.cuts;
+  cuts.assign(static_cast<size_t>((width + 63) / 64), 0);
   for (size_t i = 0; i < v.size(); ++i) {
     const Vertex a = v[i], b = v[(i + 1) % v.size()];
     if (std::min(a.x, b.x) >= width) continue;
@@ -605,22 +609,13 @@ void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
       active.push_back(pending.back());
       pending.pop_back();
     }
-    // The active edges are kept in the order of their crossings. From one
-    // row to the next that order changes only where edges cross each other,
-    // so an insertion sort puts it right in little more than one pass.
-    for (size_t i = 1; i < active.size(); ++i) {
-      if (active[i - 1].q >= active[i].q) continue;
-      const Edge e = active[i];
-      size_t j = i;
-      for (; j > 0 && active[j - 1].q < e.q; --j) active[j] = active[j - 1];
-      active[j] = e;
-    }
-    // Left to right: a crossing at column 0 or left of it flips the state
-    // the row starts in; one inside the row ends or starts a span; one at
-    // the width or right of it changes no pixel.
+    // A crossing at column 0 or left of it flips the state the row starts
+    // in; one at the width or right of it changes no pixel; the rest are
+    // marked in a bit set of the row's columns, which gives them in order
+    // without sorting (two crossings at one column cancel, as they would
+    // as an empty span).
     bool inside = flips % 2 != 0;
-    int64_t from = 0;
-    uint32_t* row = r.Row(y);
+    int64_t firstWord = static_cast<int64_t>(cuts.size()), lastWord = -1;
     size_t kept = 0;
     for (size_t i = 0; i < active.size(); ++i) {
       Edge& e = active[i];
@@ -634,9 +629,9 @@ void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
           continue;
         }
       } else if (k < width) {
-        if (inside) FillPixels(row + from, k - from, c);
-        from = k;
-        inside = !inside;
+        cuts[static_cast<size_t>(k >> 6)] ^= uint64_t(1) << (k & 63);
+        firstWord = std::min(firstWord, k >> 6);
+        lastWord = std::max(lastWord, k >> 6);
       } else if (e.dx >= 0) {
         continue;  // moving no further left, it never matters again
       }
@@ -646,6 +641,19 @@ void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
       ++kept;
     }
     active.resize(kept);
+    // Left to right, every crossing ends or starts a span.
+    uint32_t* row = r.Row(y);
+    int64_t from = 0;
+    for (int64_t w = firstWord; w <= lastWord; ++w) {
+      uint64_t bits = cuts[static_cast<size_t>(w)];
+      cuts[static_cast<size_t>(w)] = 0;
+      for (; bits != 0; bits &= bits - 1) {
+        const int64_t k = w * 64 + std::countr_zero(bits);
+        if (inside) FillPixels(row + from, k - from, c);
+        from = k;
+        inside = !inside;
+      }
+    }
     if (inside) FillPixels(row + from, width - from, c);
   }
 }
