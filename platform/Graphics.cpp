@@ -231,7 +231,7 @@ void SweepPenRows(Raster& r, const LineSteps& line, int64_t pw, int64_t ph, uint
   // The runs' rows go one by one, down (rowDir 1) or up (-1) the image.
   const int64_t rowDir = kXMajor ? line.dir : 1;
   LineRuns<kXMajor> lead(line);   // the last run of the window
-  LineRuns<kXMajor> trail(line);  // the first run of the window
+  LineRuns<kXMajor> trail = lead;  // the first run of the window
   const int64_t firstRow = lead.Row();
 
   // Window n holds runs n - ph + 1 to n (those that exist); with rows going
