@@ -87,9 +87,8 @@ class Raster {
     FillPixels(Row(y) + x0, x1 - x0 + 1, c);
   }
 
-  void Dot(int64_t x, int64_t y, uint32_t c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = c;
-  }
+  // The distance from a pixel to the one below it, in pixels.
+  int64_t PixelStride() const { return stride_ / 4; }
 
   // Fills the box of columns x0..x1 and rows y0..y1, all four included.
   void Box(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
@@ -262,6 +261,41 @@ void SweepPenRows(Raster& r, const LineSteps& line, int64_t pw, int64_t ph, uint
   }
 }
 
+// The line with a 1 x 1 pen: one pixel per step. The visited steps all lie
+// in the image; as the path moves monotonically along both axes, its first
+// and last points being in the image shows it. The pixels are then walked by
+// address.
+void PlainLine(Raster& r, const LineSteps& line, bool xMajor, uint32_t c) {
+  const int64_t den = 2 * line.da;
+  int64_t q, rem, qLast, remLast;
+  line.Offset(line.first, q, rem);
+  line.Offset(line.last, qLast, remLast);
+  auto point = [&](int64_t i, int64_t offset) {
+    const int64_t a = line.a0 + i, b = line.b0 + line.dir * offset;
+    return xMajor ? std::pair{a, b} : std::pair{b, a};
+  };
+  const auto [xFirst, yFirst] = point(line.first, q);
+  const auto [xLast, yLast] = point(line.last, qLast);
+  auto inImage = [&](int64_t x, int64_t y) {
+    return x >= 0 && y >= 0 && x < r.Width() && y < r.Height();
+  };
+  if (!inImage(xFirst, yFirst) || !inImage(xLast, yLast)) return;  // cannot happen
+  const int64_t stride = r.PixelStride();
+  const int64_t majorStep = xMajor ? 1 : stride;
+  const int64_t minorStep = xMajor ? line.dir * stride : line.dir;
+  uint32_t* p = r.Row(yFirst) + xFirst;
+  for (int64_t i = line.first;; ++i) {
+    *p = c;
+    if (i == line.last) break;
+    p += majorStep;
+    rem += 2 * line.db;
+    if (rem >= den) {
+      rem -= den;
+      p += minorStep;
+    }
+  }
+}
+
 // Places a pw x ph pen (top-left corner on the point) on every point of the
 // digital line from (x0, y0) to (x1, y1), both ends included. Along the
 // longer axis the line takes one point per step; across it, the point
@@ -320,19 +354,7 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
   }
 
   if (pw == 1 && ph == 1) {
-    // The plain line: one pixel per step, every one of them in the image.
-    const int64_t den = 2 * da;
-    int64_t q, rem;
-    line.Offset(first, q, rem);
-    for (int64_t i = first; i <= last; ++i) {
-      const int64_t a = a0 + i, b = b0 + dir * q;
-      r.Dot(xMajor ? a : b, xMajor ? b : a, c);
-      rem += 2 * db;
-      if (rem >= den) {
-        rem -= den;
-        ++q;
-      }
-    }
+    PlainLine(r, line, xMajor, c);
   } else if (xMajor) {
     SweepPenRows<true>(r, line, pw, ph, c);
   } else {
@@ -351,21 +373,37 @@ struct Span {
 // whose centres lie inside the ellipse, as columns counted from the box's
 // left edge. With dx and dy twice a centre's offsets from the middle, the
 // test is dx^2 h^2 + dy^2 w^2 <= w^2 h^2, done in exact integers.
-std::optional<Span> OvalRow(int64_t w, int64_t h, int64_t row) {
-  if (row < 0 || row >= h) return std::nullopt;
-  const int64_t dy = 2 * row + 1 - h;  // |dy| < h
-  const UInt128 limit = UInt128(w) * UInt128(w) * (UInt128(h) * UInt128(h) - UInt128(dy * dy));
+// The largest k in 0 .. w - 1 with (k h)^2 <= limit (0 when none fits):
+// from the floating estimate, settled exactly in Int's width.
+template <class Int>
+int64_t WidestFit(int64_t w, int64_t h, Int limit) {
   auto fits = [&](int64_t k) {
-    const UInt128 kh = UInt128(k) * UInt128(h);
+    const Int kh = Int(k) * Int(h);
     return kh * kh <= limit;
   };
-  // dx runs over 1 - w, 3 - w, ... w - 1: the largest fitting k of the same
-  // parity as w - 1 gives the row. Start from the floating estimate and
-  // settle it exactly.
   int64_t k = static_cast<int64_t>(std::sqrt(static_cast<double>(limit)) / static_cast<double>(h));
   k = std::clamp<int64_t>(k, 0, w - 1);
   while (k > 0 && !fits(k)) --k;
   while (k < w - 1 && fits(k + 1)) ++k;
+  return k;
+}
+
+std::optional<Span> OvalRow(int64_t w, int64_t h, int64_t row) {
+  if (row < 0 || row >= h) return std::nullopt;
+  const int64_t dy = 2 * row + 1 - h;  // |dy| < h
+  // dx runs over 1 - w, 3 - w, ... w - 1: the largest k with
+  // k^2 h^2 <= w^2 (h^2 - dy^2) of the same parity as w - 1 gives the row.
+  // Ovals of up to 2^15 on a side (all that fit on a picture) keep the
+  // products within 64 bits; larger ones take 128.
+  constexpr int64_t kSmall = int64_t(1) << 15;
+  int64_t k;
+  if (w <= kSmall && h <= kSmall) {
+    const uint64_t uw = static_cast<uint64_t>(w), uh = static_cast<uint64_t>(h);
+    k = WidestFit<uint64_t>(w, h, uw * uw * (uh * uh - static_cast<uint64_t>(dy * dy)));
+  } else {
+    k = WidestFit<UInt128>(
+        w, h, UInt128(w) * UInt128(w) * (UInt128(h) * UInt128(h) - UInt128(dy * dy)));
+  }
   if ((w - 1 - k) % 2 != 0) --k;
   if (k < 0) return std::nullopt;
   return Span{(w - 1 - k) / 2, (w - 1 + k) / 2};
@@ -468,12 +506,29 @@ void FrameShape(Raster& r, const ConvexShape& shape, int64_t pw, int64_t ph, uin
   if (pw <= 0 || ph <= 0) return;
   const int64_t y0 = std::max<int64_t>(shape.Top(), 0);
   const int64_t y1 = std::min<int64_t>(shape.Bottom(), r.Height() - 1);
+  if (y0 > y1) return;
+  // Each row is looked at up to three times (as itself, and ph below and ph
+  // above another): when those overlap, the rows are worked out once, into
+  // a buffer kept between calls.
+  thread_local std::vector<std::optional<Span>> rows;
+  const bool cached = ph <= y1 - y0 + 1;
+  const int64_t from = std::max(y0 - ph, shape.Top());
+  const int64_t to = std::min(y1 + ph, shape.Bottom());
+  if (cached) {
+    rows.resize(static_cast<size_t>(to - from + 1));
+    for (int64_t y = from; y <= to; ++y) rows[static_cast<size_t>(y - from)] = shape.At(y);
+  }
+  auto at = [&](int64_t y) -> std::optional<Span> {
+    if (!cached) return shape.At(y);
+    if (y < from || y > to) return std::nullopt;  // outside the shape's rows
+    return rows[static_cast<size_t>(y - from)];
+  };
   for (int64_t y = y0; y <= y1; ++y) {
-    const auto s = shape.At(y);
+    const auto s = at(y);
     if (!s) continue;
     std::optional<Span> inner;
-    const auto above = shape.At(y - ph);
-    const auto below = shape.At(y + ph);
+    const auto above = at(y - ph);
+    const auto below = at(y + ph);
     if (above && below) {
       const Span in{std::max({s->left + pw, above->left, below->left}),
                     std::min({s->right - pw, above->right, below->right})};
