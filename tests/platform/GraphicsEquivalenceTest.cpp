@@ -102,7 +102,16 @@ std::vector<int32_t> Polygon(Dice& d, int64_t w, int64_t h) {
   auto whole = [](double v) {
     return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
   };
-  if (kind < 85) {
+  if (kind < 8) {
+    // Vertices at the ends of the 32-bit range and on the picture: long
+    // edges through the picture whose arithmetic needs every bit.
+    for (size_t i = 1; i < p.size(); ++i) {
+      const int64_t extent = i % 2 == 1 ? w : h;
+      const int64_t choices[] = {d.In(-2147483648LL, -2147483000LL), d.In(2147483000LL, 2147483647LL),
+                                 d.In(-5, extent + 5), d.In(-1200000000, 1200000000)};
+      p[i] = static_cast<int32_t>(choices[d.In(0, 3)]);
+    }
+  } else if (kind < 85) {
     // Scattered vertices, scaled so that some polygons stay small and some
     // reach far out: self-crossing almost always.
     const int64_t reach = d.Chance(70) ? std::max(w, h) + 20 : d.In(1, 2000000000);
@@ -216,6 +225,23 @@ Shape RandomShape(Dice& d, int64_t w, int64_t h) {
       }
       s.a[4] = d.Chance(85) ? static_cast<double>(d.In(-2, 60)) : Size(d, w);
       s.a[5] = d.Chance(85) ? static_cast<double>(d.In(-2, 60)) : Size(d, h);
+      if (d.Chance(15)) {
+        // A huge shape whose curved edge passes through the picture.
+        auto place = [&d](int64_t extent, double side) {
+          // The picture at the shape's near end, its middle or its far end.
+          const int64_t span = static_cast<int64_t>(side);
+          const int64_t at = span / 2 * d.In(0, 2);
+          return static_cast<double>(d.In(-at - extent, -at + extent));
+        };
+        const int64_t big[] = {d.In(30000, 70000), d.In(70000, 3000000),
+                               d.In(3000000, 2147483647)};
+        s.a[2] = static_cast<double>(big[d.In(0, 2)]);
+        s.a[3] = static_cast<double>(d.Chance(70) ? big[d.In(0, 2)] : d.In(1, 400));
+        s.a[0] = place(w, s.a[2]);
+        s.a[1] = place(h, s.a[3]);
+        s.a[4] = d.Chance(50) ? s.a[2] : static_cast<double>(d.In(1, 2147483647));
+        s.a[5] = d.Chance(50) ? s.a[3] : static_cast<double>(d.In(1, 2147483647));
+      }
       break;
   }
   return s;
