@@ -1,5 +1,6 @@
 // The cost of one visualizer frame's worth of drawing: a wipe and about 60
-// primitives of the kinds the effects use, into a 334 x 230 picture.
+// primitives of the kinds the effects use, into a 334 x 230 picture; and of
+// the single primitives the heaviest effects repeat.
 
 #include <benchmark/benchmark.h>
 

@@ -369,10 +369,6 @@ struct Span {
   int64_t left, right;
 };
 
-// Row `row` (0 at the top) of the oval inscribed in a w x h box: the pixels
-// whose centres lie inside the ellipse, as columns counted from the box's
-// left edge. With dx and dy twice a centre's offsets from the middle, the
-// test is dx^2 h^2 + dy^2 w^2 <= w^2 h^2, done in exact integers.
 // The largest k in 0 .. w - 1 with (k h)^2 <= limit (0 when none fits):
 // from the floating estimate, settled exactly in Int's width.
 template <class Int>
@@ -388,13 +384,17 @@ int64_t WidestFit(int64_t w, int64_t h, Int limit) {
   return k;
 }
 
+// Row `row` (0 at the top) of the oval inscribed in a w x h box: the pixels
+// whose centres lie inside the ellipse, as columns counted from the box's
+// left edge. With dx and dy twice a centre's offsets from the middle, the
+// test is dx^2 h^2 + dy^2 w^2 <= w^2 h^2, done in exact integers.
 std::optional<Span> OvalRow(int64_t w, int64_t h, int64_t row) {
   if (row < 0 || row >= h) return std::nullopt;
   const int64_t dy = 2 * row + 1 - h;  // |dy| < h
   // dx runs over 1 - w, 3 - w, ... w - 1: the largest k with
   // k^2 h^2 <= w^2 (h^2 - dy^2) of the same parity as w - 1 gives the row.
-  // Ovals of up to 2^15 on a side (all that fit on a picture) keep the
-  // products within 64 bits; larger ones take 128.
+  // Ovals of up to 2^15 pixels on a side keep the products within 64 bits;
+  // larger ones take 128.
   constexpr int64_t kSmall = int64_t(1) << 15;
   int64_t k;
   if (w <= kSmall && h <= kSmall) {
