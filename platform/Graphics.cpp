@@ -35,9 +35,10 @@ typedef uint32_t PixelQuad __attribute__((vector_size(16)));
 
 // Sets n pixels from p on to c with 16-byte stores: a plain fill loop stays
 // one pixel per store at the optimisation level the program is built with.
-// Spans are mostly short (a polygon's spans, a pen's rows), so their ends are
-// written as two overlapping stores rather than by a loop whose varying
-// count the processor cannot predict.
+// Spans are mostly short (a polygon's spans, a pen's rows), and their lengths
+// vary in no pattern a branch predictor could learn, so a span of fewer than
+// 8 pixels is written by one fixed sequence of stores that all land on its
+// pixels or, where a store does not fit the span, on a scratch block.
 inline __attribute__((always_inline)) void FillPixels(uint32_t* p, int64_t n, uint32_t c) {
   const PixelQuad quad = {c, c, c, c};
   if (n >= 8) {
@@ -47,20 +48,20 @@ inline __attribute__((always_inline)) void FillPixels(uint32_t* p, int64_t n, ui
     }
     std::memcpy(p + n - 8, &quad, sizeof quad);
     std::memcpy(p + n - 4, &quad, sizeof quad);
-  } else if (n >= 4) {
-    std::memcpy(p, &quad, sizeof quad);
-    std::memcpy(p + n - 4, &quad, sizeof quad);
-  } else {
-    // 0 to 3 pixels, the commonest spans of a self-crossing polygon: three
-    // stores that land on the span's pixels (or, for none, on a scratch
-    // word), chosen without a branch.
-    uint32_t scratch;
-    uint32_t* to = n > 0 ? p : &scratch;
-    const int64_t m = n > 0 ? n : 1;
-    to[0] = c;
-    to[m >> 1] = c;
-    to[m - 1] = c;
+    return;
   }
+  uint32_t scratch[4];
+  // 4 to 7 pixels: two overlapping blocks of four.
+  uint32_t* const first = n >= 4 ? p : scratch;
+  uint32_t* const last = n >= 4 ? p + n - 4 : scratch;
+  std::memcpy(first, &quad, sizeof quad);
+  std::memcpy(last, &quad, sizeof quad);
+  // 1 to 3 pixels (and harmlessly 4 to 7): the first, middle and last.
+  uint32_t* const to = n > 0 ? p : scratch;
+  const int64_t m = n > 0 ? n : 1;
+  to[0] = c;
+  to[m >> 1] = c;
+  to[m - 1] = c;
 }
 
 // The pixels of the image being drawn on, with clipped writes. Made afresh
