@@ -99,7 +99,9 @@ std::vector<int32_t> Polygon(Dice& d, int64_t w, int64_t h) {
   if (kind >= 60) vertices = d.In(3, 120);
   std::vector<int32_t> p(static_cast<size_t>(1 + 2 * vertices + d.In(0, 1)), 0);
   p[0] = static_cast<int32_t>(d.In(-5, 5));
+  // Made whole within the 32-bit range; a value without one becomes 0.
   auto whole = [](double v) {
+    if (!std::isfinite(v)) return 0;
     return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
   };
   if (kind < 8) {
@@ -107,8 +109,9 @@ std::vector<int32_t> Polygon(Dice& d, int64_t w, int64_t h) {
     // edges through the picture whose arithmetic needs every bit.
     for (size_t i = 1; i < p.size(); ++i) {
       const int64_t extent = i % 2 == 1 ? w : h;
-      const int64_t choices[] = {d.In(-2147483648LL, -2147483000LL), d.In(2147483000LL, 2147483647LL),
-                                 d.In(-5, extent + 5), d.In(-1200000000, 1200000000)};
+      const int64_t choices[] = {d.In(-2147483648LL, -2147483000LL),
+                                 d.In(2147483000LL, 2147483647LL), d.In(-5, extent + 5),
+                                 d.In(-1200000000, 1200000000)};
       p[i] = static_cast<int32_t>(choices[d.In(0, 3)]);
     }
   } else if (kind < 85) {
@@ -351,8 +354,8 @@ TEST(GraphicsEquivalence, PolygonEffectFramesMatchTheReference) {
     const double phase = 1 + frame * 0.0137;
     std::vector<int32_t> p(151, 0);
     for (int i = 0; i <= 150; ++i) {
-      p[static_cast<size_t>(i)] =
-          static_cast<int32_t>(i % 2 == 1 ? 115 + i * std::sin(i * phase) : 167 + i * std::cos(i * phase));
+      p[static_cast<size_t>(i)] = static_cast<int32_t>(i % 2 == 1 ? 115 + i * std::sin(i * phase)
+                                                                  : 167 + i * std::cos(i * phase));
     }
     auto draw = [&](auto& g) {
       g.SetForeColor(Color());
