@@ -1,5 +1,6 @@
 // The cost of one visualizer frame's worth of drawing: a wipe and about 60
-// primitives of the kinds the effects use, into a 334 x 230 picture.
+// primitives of the kinds the effects use, into a 334 x 230 picture; and of
+// the single primitives the heaviest effects repeat.
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +105,52 @@ void BM_PolygonEffectFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PolygonEffectFrame)->Unit(benchmark::kMicrosecond);
+
+// A self-crossing spiral star of 75 vertices, as the rock-circle effects make
+// them: the polygon effects' heaviest shape.
+std::vector<int32_t> SpiralStar(double phase) {
+  std::vector<int32_t> p(151, 0);
+  for (int i = 1; i <= 150; ++i) {
+    const double c = i;
+    p[i] = static_cast<int32_t>(i % 2 == 1 ? kHeight / 2 + c * std::sin(c * phase)
+                                           : kWidth / 2 + c * std::cos(c * phase));
+  }
+  return p;
+}
+
+// The parts of the polygon effects' work one by one: the wipe of the whole
+// picture, the outline with a 1 x 5 pen and the fill, per shape.
+void BM_Wipe(benchmark::State& state) {
+  Picture pic(kWidth, kHeight);
+  auto& g = pic.Graphics();
+  g.SetForeColor(Color());
+  for (auto _ : state) g.FillRect(0, 0, kWidth, kHeight);
+  benchmark::DoNotOptimize(pic.Image().constBits());
+}
+BENCHMARK(BM_Wipe);
+
+void BM_SpiralStarOutline(benchmark::State& state) {
+  Picture pic(kWidth, kHeight);
+  auto& g = pic.Graphics();
+  g.SetPenHeight(5);
+  int k = 0;
+  std::vector<std::vector<int32_t>> stars;
+  for (int i = 0; i < 16; ++i) stars.push_back(SpiralStar(1.2 + i * 0.13));
+  for (auto _ : state) g.DrawPolygon(stars[k++ % 16]);
+  benchmark::DoNotOptimize(pic.Image().constBits());
+}
+BENCHMARK(BM_SpiralStarOutline);
+
+void BM_SpiralStarFill(benchmark::State& state) {
+  Picture pic(kWidth, kHeight);
+  auto& g = pic.Graphics();
+  int k = 0;
+  std::vector<std::vector<int32_t>> stars;
+  for (int i = 0; i < 16; ++i) stars.push_back(SpiralStar(1.2 + i * 0.13));
+  for (auto _ : state) g.FillPolygon(stars[k++ % 16]);
+  benchmark::DoNotOptimize(pic.Image().constBits());
+}
+BENCHMARK(BM_SpiralStarFill);
 
 void BM_DrawString(benchmark::State& state) {
   Picture pic(88, 38);

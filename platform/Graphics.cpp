@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/Conversion.h"
@@ -28,9 +30,44 @@ Int128 FloorDiv(Int128 n, Int128 d) {
   return q;
 }
 
+// Four pixels in one vector register (GCC and Clang vector extension).
+typedef uint32_t PixelQuad __attribute__((vector_size(16)));
+
+// Sets n pixels from p on to c with 16-byte stores: a plain fill loop stays
+// one pixel per store at the optimisation level the program is built with.
+// Spans are mostly short (a polygon's spans, a pen's rows), and their lengths
+// vary in no pattern a branch predictor could learn, so a span of fewer than
+// 8 pixels is written by one fixed sequence of stores that all land on its
+// pixels or, where a store does not fit the span, on a scratch block.
+inline __attribute__((always_inline)) void FillPixels(uint32_t* p, int64_t n, uint32_t c) {
+  const PixelQuad quad = {c, c, c, c};
+  if (n >= 8) {
+    for (; n > 8; n -= 8, p += 8) {
+      std::memcpy(p, &quad, sizeof quad);
+      std::memcpy(p + 4, &quad, sizeof quad);
+    }
+    std::memcpy(p + n - 8, &quad, sizeof quad);
+    std::memcpy(p + n - 4, &quad, sizeof quad);
+    return;
+  }
+  uint32_t scratch[4];
+  // 4 to 7 pixels: two overlapping blocks of four.
+  uint32_t* const first = n >= 4 ? p : scratch;
+  uint32_t* const last = n >= 4 ? p + n - 4 : scratch;
+  std::memcpy(first, &quad, sizeof quad);
+  std::memcpy(last, &quad, sizeof quad);
+  // 1 to 3 pixels (and harmlessly 4 to 7): the first, middle and last.
+  uint32_t* const to = n > 0 ? p : scratch;
+  const int64_t m = n > 0 ? n : 1;
+  to[0] = c;
+  to[m >> 1] = c;
+  to[m - 1] = c;
+}
+
 // The pixels of the image being drawn on, with clipped writes. Made afresh
 // for every primitive: the image may have been resized, replaced or shared
-// (and so copied on write) since the last one.
+// (and so copied on write) since the last one. Only the first primitive after
+// a share pays for the copy; bits() of an image that is not shared is cheap.
 class Raster {
  public:
   explicit Raster(QImage& image)
@@ -48,18 +85,26 @@ class Raster {
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, width_ - 1);
     if (x0 > x1) return;
-    std::fill(Row(y) + x0, Row(y) + x1 + 1, c);
+    FillPixels(Row(y) + x0, x1 - x0 + 1, c);
   }
 
-  void Dot(int64_t x, int64_t y, uint32_t c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(y)[x] = c;
-  }
+  // The distance from a pixel to the one below it, in pixels.
+  int64_t PixelStride() const { return stride_ / 4; }
 
   // Fills the box of columns x0..x1 and rows y0..y1, all four included.
   void Box(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
+    x0 = std::max<int64_t>(x0, 0);
+    x1 = std::min<int64_t>(x1, width_ - 1);
     y0 = std::max<int64_t>(y0, 0);
     y1 = std::min<int64_t>(y1, height_ - 1);
-    for (int64_t y = y0; y <= y1; ++y) Span(y, x0, x1, c);
+    if (x0 > x1 || y0 > y1) return;
+    if (x0 == 0 && x1 == width_ - 1 && stride_ == width_ * 4) {
+      // Whole rows without gaps between them: one fill (the wipe of a
+      // picture before an effect draws).
+      FillPixels(Row(y0), width_ * (y1 - y0 + 1), c);
+      return;
+    }
+    for (int64_t y = y0; y <= y1; ++y) FillPixels(Row(y) + x0, x1 - x0 + 1, c);
   }
 
   uint32_t* Row(int64_t y) { return reinterpret_cast<uint32_t*>(bits_ + y * stride_); }
@@ -85,6 +130,173 @@ std::optional<Rect> ToRect(double x, double y, double w, double h) {
 
 // ---------------------------------------------------------------- lines --
 
+// The steps of a digital line, in (major, minor) coordinates: step i of
+// 0..da lies at major a0 + i and minor b0 + dir * q(i), where
+// q(i) = floor((2 i db + da) / (2 da)) grows by 0 or 1 per step.
+struct LineSteps {
+  int64_t a0, b0, da, db, dir;
+  int64_t first, last;  // the steps visited
+  // 2 da = runStep 2 db + runRem (with db > 0): how far apart the runs of an
+  // x-major line start.
+  int64_t runStep, runRem;
+
+  // q(i) as quotient and remainder of the division by 2 da.
+  void Offset(int64_t i, int64_t& q, int64_t& rem) const {
+    const Int128 num = Int128(2) * i * db + da;
+    q = static_cast<int64_t>(num / (2 * da));
+    rem = static_cast<int64_t>(num % (2 * da));
+  }
+};
+
+// Walks a line's steps run by run from step `first` on, a run being the
+// consecutive steps whose pens share one top row: along an x-major line the
+// steps with one minor offset, along a y-major line every step alone. Gives
+// each run's row and the columns of its pens' left edges.
+template <bool kXMajor>
+class LineRuns {
+ public:
+  explicit LineRuns(const LineSteps& line) : line_(line), start_(line.first) {
+    line.Offset(start_, q_, rem_);
+    if (kXMajor && line.db > 0) {
+      // The next run starts at the next carry, k steps on: the least k with
+      // rem + k 2 db >= 2 da.
+      const int64_t twoDb = 2 * line.db;
+      const int64_t x = 2 * line.da - rem_ + twoDb - 1;
+      next_ = start_ + x / twoDb;
+      nextRem_ = x % twoDb;
+    } else {
+      next_ = line.last + 1;  // one run only
+      nextRem_ = 0;
+    }
+  }
+
+  int64_t Row() const { return kXMajor ? line_.b0 + line_.dir * q_ : line_.a0 + start_; }
+  int64_t Left() const { return kXMajor ? line_.a0 + start_ : line_.b0 + line_.dir * q_; }
+  int64_t Right() const {
+    return kXMajor ? line_.a0 + std::min(line_.last, next_ - 1) : Left();
+  }
+
+  void Next() {
+    if (kXMajor) {
+      // The run of offset Q starts at step ceil((2 da Q - da) / (2 db)),
+      // kept as quotient and remainder: from one run to the next the
+      // numerator grows by 2 da.
+      start_ = next_;
+      ++q_;
+      next_ += line_.runStep;
+      nextRem_ += line_.runRem;
+      if (nextRem_ >= 2 * line_.db) {
+        nextRem_ -= 2 * line_.db;
+        ++next_;
+      }
+    } else {
+      ++start_;
+      rem_ += 2 * line_.db;
+      if (rem_ >= 2 * line_.da) {
+        rem_ -= 2 * line_.da;
+        ++q_;
+      }
+    }
+  }
+
+  void Skip(int64_t runs) {
+    for (; runs > 0; --runs) Next();
+  }
+
+ private:
+  const LineSteps& line_;
+  int64_t start_;    // the run's first step
+  int64_t q_, rem_;  // the minor offset at its first step (rem_: y-major only)
+  int64_t next_;     // the next run's first step (x-major) ...
+  int64_t nextRem_;  // ... and its remainder
+};
+
+// Writes the pixels covered by a pw x ph pen on the line's steps, row by
+// row, each once: neighbouring stamps of the pen overlap almost wholly. The
+// pens covering an image row are those of a window of consecutive runs, the
+// runs whose row lies at most ph - 1 above it. Along the runs both the row
+// and the columns move monotonically and by at most one at a time, so the
+// window's pens cover one unbroken span, from the leftmost left edge to the
+// rightmost left edge plus pw - 1; those extremes belong to the first or the
+// last run of the window.
+template <bool kXMajor>
+void SweepPenRows(Raster& r, const LineSteps& line, int64_t pw, int64_t ph, uint32_t c) {
+  int64_t runs = line.last - line.first + 1;
+  if (kXMajor) {
+    int64_t qFirst, qLast, rem;
+    line.Offset(line.first, qFirst, rem);
+    line.Offset(line.last, qLast, rem);
+    runs = qLast - qFirst + 1;
+  }
+  // The runs' rows go one by one, down (rowDir 1) or up (-1) the image.
+  const int64_t rowDir = kXMajor ? line.dir : 1;
+  LineRuns<kXMajor> lead(line);   // the last run of the window
+  LineRuns<kXMajor> trail = lead;  // the first run of the window
+  const int64_t firstRow = lead.Row();
+
+  // Window n holds runs n - ph + 1 to n (those that exist); with rows going
+  // down it covers image row firstRow + n, with rows going up image row
+  // firstRow + ph - 1 - n. Only the windows of image rows are visited.
+  const int64_t lastWindow = runs - 1 + ph - 1;
+  int64_t n0, n1;
+  if (rowDir > 0) {
+    n0 = std::max<int64_t>(0, -firstRow);
+    n1 = std::min<int64_t>(lastWindow, r.Height() - 1 - firstRow);
+  } else {
+    n0 = std::max<int64_t>(0, firstRow + ph - 1 - (r.Height() - 1));
+    n1 = std::min<int64_t>(lastWindow, firstRow + ph - 1);
+  }
+  if (n0 > n1) return;
+  lead.Skip(std::min(runs - 1, n0));
+  if (ph > 1) trail.Skip(std::max<int64_t>(0, n0 - ph + 1));
+  // With a pen one row high the window is the lead run alone.
+  const LineRuns<kXMajor>& from = ph > 1 ? trail : lead;
+  for (int64_t n = n0;; ++n) {
+    const int64_t row = rowDir > 0 ? firstRow + n : firstRow + ph - 1 - n;
+    const int64_t left = std::min(lead.Left(), from.Left());
+    const int64_t right = std::max(lead.Right(), from.Right()) + pw - 1;
+    r.Span(row, left, right, c);
+    if (n == n1) break;
+    if (n < runs - 1) lead.Next();
+    if (ph > 1 && n - ph + 2 >= 1) trail.Next();
+  }
+}
+
+// The line with a 1 x 1 pen: one pixel per step. The visited steps all lie
+// in the image; as the path moves monotonically along both axes, its first
+// and last points being in the image shows it. The pixels are then walked by
+// address.
+void PlainLine(Raster& r, const LineSteps& line, bool xMajor, uint32_t c) {
+  const int64_t den = 2 * line.da;
+  int64_t q, rem, qLast, remLast;
+  line.Offset(line.first, q, rem);
+  line.Offset(line.last, qLast, remLast);
+  auto point = [&](int64_t i, int64_t offset) {
+    const int64_t a = line.a0 + i, b = line.b0 + line.dir * offset;
+    return xMajor ? std::pair{a, b} : std::pair{b, a};
+  };
+  const auto [xFirst, yFirst] = point(line.first, q);
+  const auto [xLast, yLast] = point(line.last, qLast);
+  auto inImage = [&](int64_t x, int64_t y) {
+    return x >= 0 && y >= 0 && x < r.Width() && y < r.Height();
+  };
+  if (!inImage(xFirst, yFirst) || !inImage(xLast, yLast)) return;  // cannot happen
+  const int64_t stride = r.PixelStride();
+  const int64_t majorStep = xMajor ? 1 : stride;
+  const int64_t minorStep = xMajor ? line.dir * stride : line.dir;
+  uint32_t* p = r.Row(yFirst) + xFirst;
+  for (int64_t i = line.first;; ++i) {
+    *p = c;
+    if (i == line.last) break;
+    p += majorStep;
+    rem += 2 * line.db;
+    if (rem >= den) {
+      rem -= den;
+      p += minorStep;
+    }
+  }
+}
+
 // Places a pw x ph pen (top-left corner on the point) on every point of the
 // digital line from (x0, y0) to (x1, y1), both ends included. Along the
 // longer axis the line takes one point per step; across it, the point
@@ -109,16 +321,9 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
   const int64_t db = std::llabs(b1 - b0);
   const int64_t dir = b1 >= b0 ? 1 : -1;
 
-  auto stamp = [&](int64_t a, int64_t b) {
-    const int64_t x = xMajor ? a : b, y = xMajor ? b : a;
-    if (pw == 1 && ph == 1) {
-      r.Dot(x, y, c);
-    } else {
-      r.Box(x, y, x + pw - 1, y + ph - 1, c);
-    }
-  };
   if (da == 0) {
-    stamp(a0, b0);
+    // Equal ends: one pen.
+    r.Box(x0, y0, x0 + pw - 1, y0 + ph - 1, c);
     return;
   }
 
@@ -143,20 +348,18 @@ void DrawLinePixels(Raster& r, int64_t x0, int64_t y0, int64_t x1, int64_t y1, i
     last = std::min<int64_t>(last, static_cast<int64_t>(std::clamp<Int128>(to, -1, da)));
   }
   if (first > last) return;
+  LineSteps line{a0, b0, da, db, dir, first, last, 0, 0};
+  if (db > 0) {
+    line.runStep = (2 * da) / (2 * db);
+    line.runRem = (2 * da) % (2 * db);
+  }
 
-  // Minor offset at step i: floor((2 i db + da) / (2 da)), kept as quotient
-  // and remainder and stepped by 2 db (never more than one carry per step).
-  const int64_t den = 2 * da;
-  const Int128 num = Int128(2) * first * db + da;
-  int64_t q = static_cast<int64_t>(num / den);
-  int64_t rem = static_cast<int64_t>(num % den);
-  for (int64_t i = first; i <= last; ++i) {
-    stamp(a0 + i, b0 + dir * q);
-    rem += 2 * db;
-    if (rem >= den) {
-      rem -= den;
-      ++q;
-    }
+  if (pw == 1 && ph == 1) {
+    PlainLine(r, line, xMajor, c);
+  } else if (xMajor) {
+    SweepPenRows<true>(r, line, pw, ph, c);
+  } else {
+    SweepPenRows<false>(r, line, pw, ph, c);
   }
 }
 
@@ -167,6 +370,21 @@ struct Span {
   int64_t left, right;
 };
 
+// The largest k in 0 .. w - 1 with (k h)^2 <= limit (0 when none fits):
+// from the floating estimate, settled exactly in Int's width.
+template <class Int>
+int64_t WidestFit(int64_t w, int64_t h, Int limit) {
+  auto fits = [&](int64_t k) {
+    const Int kh = Int(k) * Int(h);
+    return kh * kh <= limit;
+  };
+  int64_t k = static_cast<int64_t>(std::sqrt(static_cast<double>(limit)) / static_cast<double>(h));
+  k = std::clamp<int64_t>(k, 0, w - 1);
+  while (k > 0 && !fits(k)) --k;
+  while (k < w - 1 && fits(k + 1)) ++k;
+  return k;
+}
+
 // Row `row` (0 at the top) of the oval inscribed in a w x h box: the pixels
 // whose centres lie inside the ellipse, as columns counted from the box's
 // left edge. With dx and dy twice a centre's offsets from the middle, the
@@ -174,18 +392,19 @@ struct Span {
 std::optional<Span> OvalRow(int64_t w, int64_t h, int64_t row) {
   if (row < 0 || row >= h) return std::nullopt;
   const int64_t dy = 2 * row + 1 - h;  // |dy| < h
-  const UInt128 limit = UInt128(w) * UInt128(w) * (UInt128(h) * UInt128(h) - UInt128(dy * dy));
-  auto fits = [&](int64_t k) {
-    const UInt128 kh = UInt128(k) * UInt128(h);
-    return kh * kh <= limit;
-  };
-  // dx runs over 1 - w, 3 - w, ... w - 1: the largest fitting k of the same
-  // parity as w - 1 gives the row. Start from the floating estimate and
-  // settle it exactly.
-  int64_t k = static_cast<int64_t>(std::sqrt(static_cast<double>(limit)) / static_cast<double>(h));
-  k = std::clamp<int64_t>(k, 0, w - 1);
-  while (k > 0 && !fits(k)) --k;
-  while (k < w - 1 && fits(k + 1)) ++k;
+  // dx runs over 1 - w, 3 - w, ... w - 1: the largest k with
+  // k^2 h^2 <= w^2 (h^2 - dy^2) of the same parity as w - 1 gives the row.
+  // Ovals of up to 2^15 pixels on a side keep the products within 64 bits;
+  // larger ones take 128.
+  constexpr int64_t kSmall = int64_t(1) << 15;
+  int64_t k;
+  if (w <= kSmall && h <= kSmall) {
+    const uint64_t uw = static_cast<uint64_t>(w), uh = static_cast<uint64_t>(h);
+    k = WidestFit<uint64_t>(w, h, uw * uw * (uh * uh - static_cast<uint64_t>(dy * dy)));
+  } else {
+    k = WidestFit<UInt128>(
+        w, h, UInt128(w) * UInt128(w) * (UInt128(h) * UInt128(h) - UInt128(dy * dy)));
+  }
   if ((w - 1 - k) % 2 != 0) --k;
   if (k < 0) return std::nullopt;
   return Span{(w - 1 - k) / 2, (w - 1 + k) / 2};
@@ -288,12 +507,29 @@ void FrameShape(Raster& r, const ConvexShape& shape, int64_t pw, int64_t ph, uin
   if (pw <= 0 || ph <= 0) return;
   const int64_t y0 = std::max<int64_t>(shape.Top(), 0);
   const int64_t y1 = std::min<int64_t>(shape.Bottom(), r.Height() - 1);
+  if (y0 > y1) return;
+  // Each row is looked at up to three times (as itself, and ph below and ph
+  // above another): when those overlap, the rows are worked out once, into
+  // a buffer kept between calls.
+  thread_local std::vector<std::optional<Span>> rows;
+  const bool cached = ph <= y1 - y0 + 1;
+  const int64_t from = std::max(y0 - ph, shape.Top());
+  const int64_t to = std::min(y1 + ph, shape.Bottom());
+  if (cached) {
+    rows.resize(static_cast<size_t>(to - from + 1));
+    for (int64_t y = from; y <= to; ++y) rows[static_cast<size_t>(y - from)] = shape.At(y);
+  }
+  auto at = [&](int64_t y) -> std::optional<Span> {
+    if (!cached) return shape.At(y);
+    if (y < from || y > to) return std::nullopt;  // outside the shape's rows
+    return rows[static_cast<size_t>(y - from)];
+  };
   for (int64_t y = y0; y <= y1; ++y) {
-    const auto s = shape.At(y);
+    const auto s = at(y);
     if (!s) continue;
     std::optional<Span> inner;
-    const auto above = shape.At(y - ph);
-    const auto below = shape.At(y + ph);
+    const auto above = at(y - ph);
+    const auto below = at(y + ph);
     if (above && below) {
       const Span in{std::max({s->left + pw, above->left, below->left}),
                     std::min({s->right - pw, above->right, below->right})};
@@ -314,13 +550,18 @@ struct Vertex {
   int64_t x, y;
 };
 
-std::vector<Vertex> Vertices(std::span<const int32_t> points) {
-  std::vector<Vertex> v;
-  if (points.size() < 3) return v;
-  v.reserve((points.size() - 1) / 2);
-  for (size_t i = 1; i + 1 < points.size(); i += 2) v.push_back({points[i], points[i + 1]});
-  return v;
-}
+// The vertices of the class library's polygon array, read in place: element
+// 0 is not used, then x1, y1, x2, y2 and so on (an odd element left over is
+// ignored).
+class Vertices {
+ public:
+  explicit Vertices(std::span<const int32_t> points) : points_(points) {}
+  size_t size() const { return points_.size() < 3 ? 0 : (points_.size() - 1) / 2; }
+  Vertex operator[](size_t i) const { return {points_[2 * i + 1], points_[2 * i + 2]}; }
+
+ private:
+  std::span<const int32_t> points_;
+};
 
 // A polygon edge met by the centre lines of rows `top` to `bottom`. At row y
 // it crosses the centre line at xc, and the pixels whose centres lie at xc or
@@ -337,12 +578,22 @@ struct Edge {
   void Advance() {
     q -= stepQ;
     rem -= stepR;
-    if (rem < 0) {
-      rem += den;
-      --q;
-    }
+    // The borrow, without a branch: whether it happens changes from row to
+    // row in no pattern a branch predictor could learn.
+    const int64_t borrow = rem < 0 ? 1 : 0;
+    rem += den & -borrow;
+    q -= borrow;
   }
 };
+
+// floor(n / d) and n mod d for a positive d, in the width the numbers need.
+template <class Int>
+void FloorDivMod(Int n, Int d, int64_t& q, int64_t& rem) {
+  Int quotient = n / d;
+  if (n % d != 0 && n < 0) --quotient;
+  q = static_cast<int64_t>(quotient);
+  rem = static_cast<int64_t>(n - quotient * d);
+}
 
 std::optional<Edge> MakeEdge(Vertex a, Vertex b, int64_t firstRow) {
   if (a.y == b.y) return std::nullopt;  // a horizontal edge crosses no row centre
@@ -353,28 +604,46 @@ std::optional<Edge> MakeEdge(Vertex a, Vertex b, int64_t firstRow) {
   if (e.top > e.bottom) return std::nullopt;
   const int64_t dx = b.x - a.x, dy = b.y - a.y;
   e.den = 2 * dy;
-  // xc - 1/2 = (2 a.x dy + (2 (y - a.y) + 1) dx - dy) / (2 dy)
-  const Int128 n = Int128(2) * a.x * dy + (Int128(2) * (e.top - a.y) + 1) * dx - dy;
-  const Int128 m = -n;
-  const Int128 q = FloorDiv(m, e.den);
-  e.q = static_cast<int64_t>(q);
-  e.rem = static_cast<int64_t>(m - q * e.den);
-  const Int128 sq = FloorDiv(Int128(2) * dx, e.den);
-  e.stepQ = static_cast<int64_t>(sq);
-  e.stepR = static_cast<int64_t>(Int128(2) * dx - sq * e.den);
   e.dx = dx;
+  // M = -(xc - 1/2) 2 dy = -(2 a.x dy + (2 (y - a.y) + 1) dx - dy). With
+  // every term below 2^29 it fits in 64 bits; polygons reaching further out
+  // take 128.
+  constexpr int64_t kSmall = int64_t(1) << 29;
+  const int64_t rows = e.top - a.y;
+  if (std::llabs(a.x) < kSmall && std::llabs(dx) < kSmall && dy < kSmall && rows < kSmall) {
+    FloorDivMod<int64_t>(-(2 * a.x * dy + (2 * rows + 1) * dx - dy), e.den, e.q, e.rem);
+  } else {
+    FloorDivMod<Int128>(-(Int128(2) * a.x * dy + (Int128(2) * rows + 1) * dx - dy), e.den, e.q,
+                        e.rem);
+  }
+  FloorDivMod<int64_t>(2 * dx, e.den, e.stepQ, e.stepR);
   return e;
 }
 
-void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
+// Buffers for the polygon fill, kept between calls so that filling a polygon
+// allocates nothing once they have grown to the sizes in use.
+struct PolygonScratch {
+  std::vector<int64_t> leftFlips;
+  std::vector<Edge> pending, active;
+  std::vector<uint64_t> cuts;  // one bit per column of a row, all clear between rows
+};
+
+void FillPolygonPixels(Raster& r, Vertices v, uint32_t c) {
   const int64_t width = r.Width(), height = r.Height();
   if (v.size() < 3 || width <= 0 || height <= 0) return;
+  thread_local PolygonScratch scratch;
   // An edge wholly left of column 0 crosses its rows before the first pixel:
   // it only flips the inside/outside state of those rows, kept as running
   // counts. An edge wholly right of the last column crosses after every pixel
   // and is dropped. Far-reaching polygons cost little that way.
-  std::vector<int64_t> leftFlips(static_cast<size_t>(height) + 1, 0);
-  std::vector<Edge> pending;
+  std::vector<int64_t>& leftFlips = scratch.leftFlips;
+  leftFlips.assign(static_cast<size_t>(height) + 1, 0);
+  std::vector<Edge>& pending = scratch.pending;
+  std::vector<Edge>& active = scratch.active;
+  pending.clear();
+  active.clear();
+  std::vector<uint64_t>& cuts = scratch.cuts;
+  cuts.assign(static_cast<size_t>((width + 63) / 64), 0);
   for (size_t i = 0; i < v.size(); ++i) {
     const Vertex a = v[i], b = v[(i + 1) % v.size()];
     if (std::min(a.x, b.x) >= width) continue;
@@ -389,8 +658,6 @@ void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
   }
   std::sort(pending.begin(), pending.end(),
             [](const Edge& a, const Edge& b) { return a.top > b.top; });  // next one last
-  std::vector<Edge> active;
-  std::vector<int64_t> cuts;
   int64_t flips = 0;
   for (int64_t y = 0; y < height; ++y) {
     flips += leftFlips[y];
@@ -400,14 +667,17 @@ void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
     }
     // A crossing at column 0 or left of it flips the state the row starts
     // in; one at the width or right of it changes no pixel; the rest are
-    // sorted and pair up into spans.
-    bool startInside = flips % 2 != 0;
-    cuts.clear();
+    // marked in a bit set of the row's columns, which gives them in order
+    // without sorting (two crossings at one column cancel, as they would
+    // as an empty span).
+    bool inside = flips % 2 != 0;
+    int64_t firstWord = static_cast<int64_t>(cuts.size()), lastWord = -1;
     size_t kept = 0;
-    for (Edge& e : active) {
+    for (size_t i = 0; i < active.size(); ++i) {
+      Edge& e = active[i];
       const int64_t k = e.Column();
       if (k <= 0) {
-        startInside = !startInside;
+        inside = !inside;
         // Moving no further right, it stays a flip for the rest of its rows.
         if (e.dx <= 0 && e.bottom > y) {
           ++leftFlips[y + 1];
@@ -415,24 +685,32 @@ void FillPolygonPixels(Raster& r, const std::vector<Vertex>& v, uint32_t c) {
           continue;
         }
       } else if (k < width) {
-        cuts.push_back(k);
+        cuts[static_cast<size_t>(k >> 6)] ^= uint64_t(1) << (k & 63);
+        firstWord = std::min(firstWord, k >> 6);
+        lastWord = std::max(lastWord, k >> 6);
       } else if (e.dx >= 0) {
         continue;  // moving no further left, it never matters again
       }
       if (e.bottom == y) continue;
       e.Advance();
-      active[kept++] = e;
+      if (kept != i) active[kept] = e;
+      ++kept;
     }
     active.resize(kept);
-    std::sort(cuts.begin(), cuts.end());
-    bool inside = startInside;
+    // Left to right, every crossing ends or starts a span.
+    uint32_t* row = r.Row(y);
     int64_t from = 0;
-    for (int64_t k : cuts) {
-      if (inside) r.Span(y, from, k - 1, c);
-      from = k;
-      inside = !inside;
+    for (int64_t w = firstWord; w <= lastWord; ++w) {
+      uint64_t bits = cuts[static_cast<size_t>(w)];
+      cuts[static_cast<size_t>(w)] = 0;
+      for (; bits != 0; bits &= bits - 1) {
+        const int64_t k = w * 64 + std::countr_zero(bits);
+        if (inside) FillPixels(row + from, k - from, c);
+        from = k;
+        inside = !inside;
+      }
     }
-    if (inside) r.Span(y, from, width - 1, c);
+    if (inside) FillPixels(row + from, width - from, c);
   }
 }
 
@@ -563,19 +841,19 @@ void Graphics::FillRoundRect(double x, double y, double width, double height, do
 }
 
 void Graphics::DrawPolygon(std::span<const int32_t> points) {
-  const auto v = Vertices(points);
-  if (v.empty() || !PrepareForDirectAccess(*image_)) return;
+  const Vertices v(points);
+  if (v.size() == 0 || !PrepareForDirectAccess(*image_)) return;
   Raster r(*image_);
   const uint32_t c = Opaque(foreColor_);
   for (size_t i = 0; i < v.size(); ++i) {
-    const Vertex& a = v[i];
-    const Vertex& b = v[(i + 1) % v.size()];
+    const Vertex a = v[i];
+    const Vertex b = v[(i + 1) % v.size()];
     DrawLinePixels(r, a.x, a.y, b.x, b.y, penWidth_, penHeight_, c);
   }
 }
 
 void Graphics::FillPolygon(std::span<const int32_t> points) {
-  const auto v = Vertices(points);
+  const Vertices v(points);
   if (v.size() < 3 || !PrepareForDirectAccess(*image_)) return;
   Raster r(*image_);
   FillPolygonPixels(r, v, Opaque(foreColor_));
