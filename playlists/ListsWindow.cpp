@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/GreyFrame.h"
 #include "app/layout/ListsWindowLayout.h"
 #include "library/BackgroundTurns.h"
 #include "library/DataFolder.h"
@@ -16,7 +17,6 @@
 #include "platform/Services.h"
 #include "platform/TextField.h"
 #include "playlists/Connect.h"
-#include "playlists/GreyFrame.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/SideWindowParts.h"
 
@@ -42,9 +42,7 @@ void CannotSave(const std::string& shown) {
 ListsWindow& ListsWindow::Instance() { return platform::ImplicitInstance<ListsWindow>(); }
 ListsWindow* ListsWindow::IfOpen() { return platform::OpenInstance<ListsWindow>(); }
 
-ListsWindow::ListsWindow() {
-  new playlists::GreyFrame(*this, [this](QPainter& g) { Event_Paint(g); });
-}
+ListsWindow::ListsWindow() { HandlePaint(); }
 
 void ListsWindow::Layout() { ApplyStream(platform::EncodeRow(layout::ListsWindowRow())); }
 
@@ -289,7 +287,7 @@ void ListsWindow::Event_Open() {
   turns.Turn();
 }
 
-void ListsWindow::Event_Paint(QPainter& g) { playlists::DrawGreyFrame(g, Width(), Height()); }
+void ListsWindow::Event_Paint(platform::Graphics& g) { DrawGreyFrame(*this, g); }
 
 void ListsWindow::Save() {
   const Listbox& playlist = *PlayListbox();

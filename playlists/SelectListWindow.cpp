@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/GreyFrame.h"
 #include "app/layout/SelectListWindowLayout.h"
 #include "library/BackgroundTurns.h"
 #include "platform/Label.h"
@@ -14,7 +15,6 @@
 #include "platform/TextArea.h"
 #include "platform/TextStream.h"
 #include "playlists/Connect.h"
-#include "playlists/GreyFrame.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/SideWindowParts.h"
 
@@ -39,9 +39,7 @@ std::string PlaylistName(const std::string& reference) {
 SelectListWindow& SelectListWindow::Instance() { return platform::ImplicitInstance<SelectListWindow>(); }
 SelectListWindow* SelectListWindow::IfOpen() { return platform::OpenInstance<SelectListWindow>(); }
 
-SelectListWindow::SelectListWindow() {
-  new playlists::GreyFrame(*this, [this](QPainter& g) { Event_Paint(g); });
-}
+SelectListWindow::SelectListWindow() { HandlePaint(); }
 
 void SelectListWindow::Layout() { ApplyStream(platform::EncodeRow(layout::SelectListWindowRow())); }
 
@@ -198,7 +196,7 @@ void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) 
 
 void SelectListWindow::Event_Open() { LoadLists(); }
 
-void SelectListWindow::Event_Paint(QPainter& g) { playlists::DrawGreyFrame(g, Width(), Height()); }
+void SelectListWindow::Event_Paint(platform::Graphics& g) { DrawGreyFrame(*this, g); }
 
 // --- Methods -----------------------------------------------------------------
 
