@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "app/GreyFrame.h"
@@ -51,29 +50,7 @@ void ListsWindow::CreateControls() { _CreateControls0(); }
 void ListsWindow::_CreateControls0() {
   using enum platform::ControlClass;
   for (const platform::ControlRow& row : layout::ListsWindowControls()) {
-    const std::string stream = platform::EncodeRow(row);
-    platform::Control* control = nullptr;
-    switch (row.cls) {
-      case Listbox:
-        control = &CreateControl<platform::Listbox>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case Label:
-        control = &CreateControl<platform::Label>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case TextField:
-        control = &CreateControl<platform::TextField>(row.name, row.index, stream, 0, true);
-        break;
-      case PushButton:
-        control = &CreateControl<platform::PushButton>(row.name, row.index, stream, 0, true);
-        break;
-      case RoundRectangle:
-        control = &CreateControl<platform::RoundRectangle>(row.name, row.index, stream);
-        break;
-      default:
-        throw std::logic_error("the playlist editor has no control of class " +
-                               std::string(platform::ClassName(row.cls)));
-    }
-    ConnectEvents(*control);
+    ConnectEvents(CreateRowControl(row, {Listbox, Label, TextField, PushButton, RoundRectangle}, "the playlist editor"));
   }
 }
 

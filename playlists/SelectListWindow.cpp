@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 #include "app/GreyFrame.h"
 #include "app/layout/SelectListWindowLayout.h"
@@ -48,26 +47,7 @@ void SelectListWindow::CreateControls() { _CreateControls0(); }
 void SelectListWindow::_CreateControls0() {
   using enum platform::ControlClass;
   for (const platform::ControlRow& row : layout::SelectListWindowControls()) {
-    const std::string stream = platform::EncodeRow(row);
-    platform::Control* control = nullptr;
-    switch (row.cls) {
-      case Listbox:
-        control = &CreateControl<platform::Listbox>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case TextArea:
-        control = &CreateControl<platform::TextArea>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case Label:
-        control = &CreateControl<platform::Label>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case RoundRectangle:
-        control = &CreateControl<platform::RoundRectangle>(row.name, row.index, stream);
-        break;
-      default:
-        throw std::logic_error("the playlist picker has no control of class " +
-                               std::string(platform::ClassName(row.cls)));
-    }
-    ConnectEvents(*control);
+    ConnectEvents(CreateRowControl(row, {Listbox, TextArea, Label, RoundRectangle}, "the playlist picker"));
   }
 }
 
