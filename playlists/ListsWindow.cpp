@@ -24,6 +24,8 @@ using platform::Listbox;
 using platform::RGB;
 using platform::RoundRectangle;
 using playlists::Connect;
+using playlists::ConnectCellPaint;
+using playlists::ConnectKey;
 
 namespace {
 
@@ -59,37 +61,29 @@ void ListsWindow::_CreateControls0() {
 void ListsWindow::ConnectEvents(platform::Control& control) {
   using W = ListsWindow;
   const std::string& name = control.Name();
-  auto key = [&](void (W::*up)(RoundRectangle&, int32_t, int32_t),
-                 bool (W::*down)(RoundRectangle&, int32_t, int32_t)) {
-    auto& shape = dynamic_cast<RoundRectangle&>(control);
-    Connect(*this, shape, &RoundRectangle::MouseUp, "MouseUp", up);
-    Connect(*this, shape, &RoundRectangle::MouseDown, "MouseDown", down);
-  };
   if (name == "MasterListbox") {
     auto& list = dynamic_cast<Listbox&>(control);
-    Connect(*this, list, &Listbox::CellBackgroundPaint, "CellBackgroundPaint", &W::MasterListbox_CellBackgroundPaint);
-    Connect(*this, list, &Listbox::CellTextPaint, "CellTextPaint", &W::MasterListbox_CellTextPaint);
+    ConnectCellPaint(*this, list, &W::MasterListbox_CellBackgroundPaint, &W::MasterListbox_CellTextPaint);
   } else if (name == "PlayListbox") {
     auto& list = dynamic_cast<Listbox&>(control);
-    Connect(*this, list, &Listbox::CellBackgroundPaint, "CellBackgroundPaint", &W::PlayListbox_CellBackgroundPaint);
-    Connect(*this, list, &Listbox::CellTextPaint, "CellTextPaint", &W::PlayListbox_CellTextPaint);
+    ConnectCellPaint(*this, list, &W::PlayListbox_CellBackgroundPaint, &W::PlayListbox_CellTextPaint);
     Connect(*this, list, &Listbox::KeyDown, "KeyDown", &W::PlayListbox_KeyDown);
     Connect(*this, list, &Listbox::CellClick, "CellClick", &W::PlayListbox_CellClick);
   } else if (name == "PushButton1") {
     Connect(*this, dynamic_cast<platform::PushButton&>(control), &platform::PushButton::Action, "Action",
             &W::PushButton1_Action);
   } else if (name == "close_btn") {
-    key(&W::close_btn_MouseUp, &W::close_btn_MouseDown);
+    ConnectKey(*this, control, &W::close_btn_MouseUp, &W::close_btn_MouseDown);
   } else if (name == "Delete_Btn") {
-    key(&W::Delete_Btn_MouseUp, &W::Delete_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Delete_Btn_MouseUp, &W::Delete_Btn_MouseDown);
   } else if (name == "Add_Btn") {
-    key(&W::Add_Btn_MouseUp, &W::Add_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Add_Btn_MouseUp, &W::Add_Btn_MouseDown);
   } else if (name == "Reset_btn") {
-    key(&W::Reset_btn_MouseUp, &W::Reset_btn_MouseDown);
+    ConnectKey(*this, control, &W::Reset_btn_MouseUp, &W::Reset_btn_MouseDown);
   } else if (name == "Clear_btn") {
-    key(&W::Clear_btn_MouseUp, &W::Clear_btn_MouseDown);
+    ConnectKey(*this, control, &W::Clear_btn_MouseUp, &W::Clear_btn_MouseDown);
   } else if (name == "Save_btn") {
-    key(&W::Save_btn_MouseUp, &W::Save_btn_MouseDown);
+    ConnectKey(*this, control, &W::Save_btn_MouseUp, &W::Save_btn_MouseDown);
   }
 }
 

@@ -21,6 +21,8 @@ using platform::Color;
 using platform::Listbox;
 using platform::RoundRectangle;
 using playlists::Connect;
+using playlists::ConnectCellPaint;
+using playlists::ConnectKey;
 
 namespace {
 
@@ -56,23 +58,16 @@ void SelectListWindow::_CreateControls0() {
 void SelectListWindow::ConnectEvents(platform::Control& control) {
   using W = SelectListWindow;
   const std::string& name = control.Name();
-  auto key = [&](void (W::*up)(RoundRectangle&, int32_t, int32_t),
-                 bool (W::*down)(RoundRectangle&, int32_t, int32_t)) {
-    auto& shape = dynamic_cast<RoundRectangle&>(control);
-    Connect(*this, shape, &RoundRectangle::MouseUp, "MouseUp", up);
-    Connect(*this, shape, &RoundRectangle::MouseDown, "MouseDown", down);
-  };
   if (name == "PlayLists") {
     auto& list = dynamic_cast<Listbox&>(control);
-    Connect(*this, list, &Listbox::CellBackgroundPaint, "CellBackgroundPaint", &W::PlayLists_CellBackgroundPaint);
-    Connect(*this, list, &Listbox::CellTextPaint, "CellTextPaint", &W::PlayLists_CellTextPaint);
+    ConnectCellPaint(*this, list, &W::PlayLists_CellBackgroundPaint, &W::PlayLists_CellTextPaint);
     Connect(*this, list, &Listbox::CellClick, "CellClick", &W::PlayLists_CellClick);
   } else if (name == "Select_Btn") {
-    key(&W::Select_Btn_MouseUp, &W::Select_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Select_Btn_MouseUp, &W::Select_Btn_MouseDown);
   } else if (name == "Cancel_Btn") {
-    key(&W::Cancel_Btn_MouseUp, &W::Cancel_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Cancel_Btn_MouseUp, &W::Cancel_Btn_MouseDown);
   } else if (name == "DeleteBtn") {
-    key(&W::DeleteBtn_MouseUp, &W::DeleteBtn_MouseDown);
+    ConnectKey(*this, control, &W::DeleteBtn_MouseUp, &W::DeleteBtn_MouseDown);
   }
 }
 
