@@ -115,4 +115,26 @@ void DrawRift2(EffectContext& fx, double v) {
   BlackLine(fx.g, 0, f.cy, f.w, f.cy);
 }
 
+void DrawSeismicWave2(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  RandomCmy(fx, v);  // kept for later effects; the trace has its own colour
+  const double lvl = JitteredLevel(v);
+  const Color colour = platform::RGB(Whole(255 - lvl * 2.5), Whole(255 - lvl * 2), Whole(255 - lvl * 1.07));
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
+  for (int32_t i = 0; i <= f.w; i += 2) {
+    const double d = k[i].sinSquaredSin * v;
+    Plot(fx, f.w - i, f.cy - d, colour);
+  }
+}
+
+void DrawFeather2(EffectContext& fx, double v) {
+  const TraceFrame f = Frame(fx);
+  const Color colour = platform::HSV(v / 100, v / 100, v / 100);
+  const TraceFactors* k = TraceFactorsUpTo(f.w);
+  for (int32_t i = 0; i <= f.w; ++i) {
+    const double d = k[i].sinSquaredSin * v;
+    Plot(fx, std::tan(v) + i, f.cy + d, colour);
+  }
+}
+
 }  // namespace effects
