@@ -1021,7 +1021,9 @@ void Listbox::PaintEmptyCell(QPainter* painter, const QRect& r, int32_t row, int
 
 bool Listbox::SetProperty(const std::string& name, const PropertyValue& value) {
   if (name == "TabStop") view_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value) ||
+      SetDataBindingProperty(name, value))
+    return true;
   if (name == "Border") {
     border_ = value.AsBool();
     view_->setFrameStyle(border_ ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
@@ -1073,10 +1075,6 @@ bool Listbox::SetProperty(const std::string& name, const PropertyValue& value) {
     columnsResizable_ = value.AsBool();
     view_->header()->setSectionResizeMode(columnsResizable_ ? QHeaderView::Interactive
                                                             : QHeaderView::Fixed);
-  } else if (name == "DataSource") {
-    dataSource_ = value.AsString();
-  } else if (name == "DataField") {
-    dataField_ = value.AsString();
   } else {
     return false;
   }

@@ -28,15 +28,12 @@ PushButton::PushButton(QWidget* parent) : RectControl(parent), button_(new QPush
   for (QShortcut* key : {returnKey_, enterKey_, escapeKey_}) {
     connect(key, &QShortcut::activated, this, [this] { KeyPressed(); });
   }
-  TextStyleChanged();
+  ShowTextIn(button_);
 }
 
 void PushButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  QString text = QString::fromStdString(caption);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  button_->setText(text);
+  button_->setText(PlainLines(caption));
 }
 
 void PushButton::SetDefault(bool on) {
@@ -59,8 +56,6 @@ void PushButton::KeyPressed() {
 void PushButton::Push() {
   if (Action) Action(*this);
 }
-
-void PushButton::TextStyleChanged() { button_->setFont(Font()); }
 
 void PushButton::resizeEvent(QResizeEvent* event) {
   RectControl::resizeEvent(event);
