@@ -172,7 +172,6 @@ class Listbox : public RectControl, public TextStyled {
 
  protected:
   void TextStyleChanged() override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class Model;

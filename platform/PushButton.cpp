@@ -20,7 +20,7 @@ QShortcut* WindowKey(QWidget* owner, Qt::Key key) {
 
 PushButton::PushButton(QWidget* parent) : RectControl(parent), button_(new QPushButton(this)) {
   button_->setAutoDefault(false);
-  button_->setGeometry(rect());
+  FillWith(button_);
   connect(button_, &QPushButton::clicked, this, [this] { Push(); });
   returnKey_ = WindowKey(this, Qt::Key_Return);
   enterKey_ = WindowKey(this, Qt::Key_Enter);
@@ -57,13 +57,7 @@ void PushButton::Push() {
   if (Action) Action(*this);
 }
 
-void PushButton::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  button_->setGeometry(rect());
-}
-
 bool PushButton::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") button_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
   if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
   if (name == "Caption") {
     SetCaption(value.AsString());

@@ -39,9 +39,6 @@ class PushButton : public RectControl, public TextStyled {
 
   std::function<void(PushButton&)> Action;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void KeyPressed();
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 TextArea::TextArea(QWidget* parent) : RectControl(parent), edit_(new QPlainTextEdit(this)) {
-  edit_->setGeometry(rect());
+  FillWith(edit_);
   edit_->setFrameStyle(QFrame::Box | QFrame::Plain);
   edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit_->setTabChangesFocus(true);
@@ -45,13 +45,7 @@ void TextArea::SetAlignment(int32_t alignment) {
   edit_->document()->setDefaultTextOption(option);
 }
 
-void TextArea::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  edit_->setGeometry(rect());
-}
-
 bool TextArea::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") edit_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
   if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value) ||
       SetDataBindingProperty(name, value) || SetColorProperty(name, value))
     return true;

@@ -33,9 +33,6 @@ class TextArea : public RectControl, public TextStyled, public EditColors {
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void ApplyScrollBars();
 

@@ -12,7 +12,7 @@ constexpr int kNoLimit = 32767;
 }  // namespace
 
 TextField::TextField(QWidget* parent) : RectControl(parent), edit_(new QLineEdit(this)) {
-  edit_->setGeometry(rect());
+  FillWith(edit_);
   ShowColorsIn(edit_);
   ShowTextIn(edit_);
 }
@@ -38,13 +38,7 @@ void TextField::SetCueText(const std::string& text) {
   edit_->setPlaceholderText(QString::fromStdString(text));
 }
 
-void TextField::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  edit_->setGeometry(rect());
-}
-
 bool TextField::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") edit_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
   if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value) ||
       SetDataBindingProperty(name, value) || SetColorProperty(name, value))
     return true;

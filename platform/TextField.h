@@ -42,9 +42,6 @@ class TextField : public RectControl, public TextStyled, public EditColors {
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   QLineEdit* edit_;
   int32_t limitText_ = 0;
