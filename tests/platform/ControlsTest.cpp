@@ -1,5 +1,6 @@
-// The list, slider, push button, text field and movie player: each takes its
-// class's whole stream, and the slider and button raise their events.
+// The list, slider, push button, text boxes, HTML viewer and movie player:
+// each takes its class's whole stream, the slider and button raise their
+// events, and the Qt widget that shows a control fills it.
 
 #include <gtest/gtest.h>
 
