@@ -64,47 +64,11 @@ void Window1::CreateRun(size_t first, size_t last) {
 }
 
 void Window1::CreateFromRow(const platform::ControlRow& row) {
-  const std::string stream = platform::EncodeRow(row);
-  platform::Control* control = nullptr;
-  switch (row.cls) {
-    case ControlClass::Label:
-      control = &CreateControl<platform::Label>(row.name, row.index, stream, row.textSize, true);
-      break;
-    case ControlClass::RoundRectangle:
-      control = &CreateControl<platform::RoundRectangle>(row.name, row.index, stream);
-      break;
-    case ControlClass::Oval:
-      control = &CreateControl<platform::Oval>(row.name, row.index, stream);
-      break;
-    case ControlClass::Rectangle:
-      control = &CreateControl<platform::Rectangle>(row.name, row.index, stream);
-      break;
-    case ControlClass::Canvas:
-      control = &CreateControl<platform::Canvas>(row.name, row.index, stream);
-      break;
-    case ControlClass::Timer:
-      control = &CreateTimer(row.name, stream);
-      break;
-    case ControlClass::Listbox:
-      control = &CreateControl<platform::Listbox>(row.name, row.index, stream, row.textSize, true);
-      break;
-    case ControlClass::MoviePlayer:
-      control = &CreateControl<platform::MoviePlayer>(row.name, row.index, stream);
-      break;
-    case ControlClass::Slider:
-      control = &CreateControl<platform::Slider>(row.name, row.index, stream);
-      break;
-    case ControlClass::PushButton:
-      control = &CreateControl<platform::PushButton>(row.name, row.index, stream, row.textSize, true);
-      break;
-    case ControlClass::TextField:
-      control = &CreateControl<platform::TextField>(row.name, row.index, stream, row.textSize, true);
-      break;
-    default:
-      throw std::logic_error("the main window has no control of class " +
-                             std::string(platform::ClassName(row.cls)));
-  }
-  ConnectEvents(*control);
+  using enum ControlClass;
+  ConnectEvents(CreateRowControl(row,
+                                 {Label, RoundRectangle, Oval, Rectangle, Canvas, Timer, Listbox, MoviePlayer,
+                                  Slider, PushButton, TextField},
+                                 "the main window"));
 }
 
 // ---------------------------------------------------------------------------

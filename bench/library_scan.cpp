@@ -7,14 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <fstream>
 
 #include "app/Globe.h"
+#include "event_loop_watch.h"
 #include "library/ITunesLibrary.h"
 #include "library/Scanners.h"
 #include "library/WholeFile.h"
@@ -84,31 +83,6 @@ void WriteMusicFolder() {
       std::ofstream(album / "cover.itc");
     }
 }
-
-// Measures the longest wait of a 5 ms timer while `work` runs.
-class EventLoopWatch {
- public:
-  EventLoopWatch() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      maxGap_ = std::max(maxGap_, last_.restart());
-    });
-  }
-  void Start() {
-    last_.start();
-    timer_.start();
-  }
-  void Stop() {
-    maxGap_ = std::max(maxGap_, last_.elapsed());
-    timer_.stop();
-  }
-  qint64 MaxGap() const { return maxGap_; }
-
- private:
-  QTimer timer_;
-  QElapsedTimer last_;
-  qint64 maxGap_ = 0;
-};
 
 // Ours: read the file, scan it byte-wise, append the rows to the list.
 void BM_ScaniTunesIntoList(benchmark::State& state) {

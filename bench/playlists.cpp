@@ -9,15 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "app/Globe.h"
 #include "app/StartUp.h"
 #include "app/Window1.h"
+#include "event_loop_watch.h"
 #include "platform/FolderItem.h"
 #include "platform/Fonts.h"
 #include "platform/Listbox.h"
@@ -73,29 +72,6 @@ std::vector<fs::path> WriteMusicFolder() {
     }
   return files;
 }
-
-// Measures the longest wait of a 5 ms timer while the work runs.
-class EventLoopWatch {
- public:
-  EventLoopWatch() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { maxGap_ = std::max(maxGap_, last_.restart()); });
-  }
-  void Start() {
-    last_.start();
-    timer_.start();
-  }
-  void Stop() {
-    maxGap_ = std::max(maxGap_, last_.elapsed());
-    timer_.stop();
-  }
-  qint64 MaxGap() const { return maxGap_; }
-
- private:
-  QTimer timer_;
-  QElapsedTimer last_;
-  qint64 maxGap_ = 0;
-};
 
 void DeleteClosedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,7 +7,6 @@
 #include "effects/ClassicEffects.h"
 #include "effects/clouds/Pinwheel.h"
 #include "effects/clouds/PointClouds.h"
-#include "effects/clouds/SeismicTrace.h"
 #include "effects/clouds/Traces.h"
 #include "effects/figures/ArchimedeanSpirals.h"
 #include "effects/figures/GridMembers.h"

@@ -24,24 +24,8 @@ struct TemporaryFile {
   std::string path;
 };
 
-}  // namespace
-
-std::unique_ptr<platform::BinaryStream> StreamOf(const uint8_t* data, size_t size) {
-  static TemporaryFile file;
-  if (::ftruncate(file.fd, 0) != 0) std::abort();
-  size_t written = 0;
-  while (written < size) {
-    const ssize_t n = ::pwrite(file.fd, data + written, size - written, static_cast<off_t>(written));
-    if (n <= 0) std::abort();
-    written += static_cast<size_t>(n);
-  }
-  auto stream = platform::BinaryStream::Open(platform::FolderItem(file.path));
-  if (!stream || stream->Length() != static_cast<int64_t>(size)) std::abort();
-  return stream;
-}
-
-platform::FolderItem FileOf(const uint8_t* data, size_t size) {
-  static TemporaryFile file;
+// Replaces the file's contents with exactly `size` bytes of `data`.
+platform::FolderItem Fill(const TemporaryFile& file, const uint8_t* data, size_t size) {
   if (::ftruncate(file.fd, 0) != 0) std::abort();
   size_t written = 0;
   while (written < size) {
@@ -50,6 +34,22 @@ platform::FolderItem FileOf(const uint8_t* data, size_t size) {
     written += static_cast<size_t>(n);
   }
   return platform::FolderItem(file.path);
+}
+
+}  // namespace
+
+// Each has a file of its own, so that a target may hold a file and a stream
+// of two inputs at once.
+std::unique_ptr<platform::BinaryStream> StreamOf(const uint8_t* data, size_t size) {
+  static TemporaryFile file;
+  auto stream = platform::BinaryStream::Open(Fill(file, data, size));
+  if (!stream || stream->Length() != static_cast<int64_t>(size)) std::abort();
+  return stream;
+}
+
+platform::FolderItem FileOf(const uint8_t* data, size_t size) {
+  static TemporaryFile file;
+  return Fill(file, data, size);
 }
 
 }  // namespace fuzz

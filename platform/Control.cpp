@@ -32,6 +32,16 @@ bool Control::RunMenuHandler(const std::string& itemName) {
 
 RectControl::RectControl(QWidget* parent) : QWidget(parent) {}
 
+void RectControl::FillWith(QWidget* inner) {
+  inner_ = inner;
+  inner_->setGeometry(rect());
+}
+
+void RectControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (inner_) inner_->setGeometry(rect());
+}
+
 void RectControl::SetWidth(int v) {
   resize(v < 0 ? 0 : v, height());
   SizeChanged();
@@ -74,6 +84,7 @@ bool RectControl::SetProperty(const std::string& name, const PropertyValue& valu
     tabPanelIndex_ = value.AsInt();
   } else if (name == "TabStop") {
     tabStop_ = value.AsBool();
+    if (inner_) inner_->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
   } else if (name == "AutoDeactivate") {
     autoDeactivate_ = value.AsBool();
   } else {

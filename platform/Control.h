@@ -5,6 +5,7 @@
 // window's content coordinates, visibility, enabling and the stored design
 // settings (locks, tab order, help tag, design-time parent).
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -88,8 +89,14 @@ class RectControl : public QWidget, public Control {
  protected:
   // A resize hook for controls that keep a buffer of their own size.
   virtual void SizeChanged() {}
+  // For a control shown by one Qt widget of its own (an edit box, a list
+  // view, a button): the widget fills the control at every size, and takes
+  // the keyboard focus by Tab while TabStop is on, otherwise by click only.
+  void FillWith(QWidget* inner);
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QPointer<QWidget> inner_;
   std::string initialParent_;
   bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
   bool autoDeactivate_ = true, tabStop_ = false;

@@ -19,7 +19,7 @@ HTMLViewer::HTMLViewer(QWidget* parent) : RectControl(parent), browser_(new QTex
   palette.setColor(QPalette::Base, Qt::black);
   palette.setColor(QPalette::Text, QColor(0xD6, 0xD8, 0xDC));
   browser_->setPalette(palette);
-  browser_->setGeometry(rect());
+  FillWith(browser_);
 }
 
 void HTMLViewer::LoadURL(const std::string& url) {
@@ -50,17 +50,6 @@ bool HTMLViewer::_EditPaste_Action() { return false; }
 bool HTMLViewer::_EditSelectAll_Action() {
   browser_->selectAll();
   return true;
-}
-
-bool HTMLViewer::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop")
-    browser_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  return RectControl::SetProperty(name, value);
-}
-
-void HTMLViewer::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  browser_->setGeometry(rect());
 }
 
 }  // namespace platform

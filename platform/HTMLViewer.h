@@ -38,11 +38,6 @@ class HTMLViewer : public RectControl {
   bool _EditPaste_Action();
   bool _EditSelectAll_Action();
 
-  bool SetProperty(const std::string& name, const PropertyValue& value) override;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   QTextBrowser* browser_;
   int loads_ = 0;

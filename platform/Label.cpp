@@ -29,7 +29,9 @@ void Label::SetTextAlign(int32_t a) {
 }
 
 bool Label::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value) ||
+      SetDataBindingProperty(name, value))
+    return true;
   if (name == "Text") {
     SetText(value.AsString());
   } else if (name == "TextAlign") {
@@ -42,10 +44,6 @@ bool Label::SetProperty(const std::string& name, const PropertyValue& value) {
     selectable_ = value.AsBool();
   } else if (name == "Transparent") {
     transparent_ = value.AsBool();
-  } else if (name == "DataSource") {
-    dataSource_ = value.AsString();
-  } else if (name == "DataField") {
-    dataField_ = value.AsString();
   } else {
     return false;
   }
@@ -61,9 +59,7 @@ void Label::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setFont(Font());
   p.setPen(ToQColor(textColor_));
-  QString text = QString::fromStdString(text_);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QString text = PlainLines(text_);
   int flags = Qt::AlignTop;
   flags |= align_ == 1 ? Qt::AlignHCenter : align_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
   if (multiline_) flags |= Qt::TextWordWrap;

@@ -36,7 +36,6 @@ class Label : public RectControl, public TextStyled {
   Color textColor_;
   int32_t align_ = 0;
   bool multiline_ = false, selectable_ = false, transparent_ = false;
-  std::string dataSource_, dataField_;
 };
 
 }  // namespace platform

@@ -503,18 +503,13 @@ Listbox::Listbox(QWidget* parent)
   });
   TextStyleChanged();
   ApplyScrollBars();
-  view_->setGeometry(rect());
+  FillWith(view_);
 }
 
 Listbox::~Listbox() {
   // The view goes before the model it shows; no Change is raised meanwhile.
   ++mutating_;
   delete view_;
-}
-
-void Listbox::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  view_->setGeometry(rect());
 }
 
 void Listbox::CheckRow(int32_t row, const char* operation) const {
@@ -1020,8 +1015,9 @@ void Listbox::PaintEmptyCell(QPainter* painter, const QRect& r, int32_t row, int
 }
 
 bool Listbox::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") view_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value) ||
+      SetDataBindingProperty(name, value))
+    return true;
   if (name == "Border") {
     border_ = value.AsBool();
     view_->setFrameStyle(border_ ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
@@ -1073,10 +1069,6 @@ bool Listbox::SetProperty(const std::string& name, const PropertyValue& value) {
     columnsResizable_ = value.AsBool();
     view_->header()->setSectionResizeMode(columnsResizable_ ? QHeaderView::Interactive
                                                             : QHeaderView::Fixed);
-  } else if (name == "DataSource") {
-    dataSource_ = value.AsString();
-  } else if (name == "DataField") {
-    dataField_ = value.AsString();
   } else {
     return false;
   }

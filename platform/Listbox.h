@@ -172,7 +172,6 @@ class Listbox : public RectControl, public TextStyled {
 
  protected:
   void TextStyleChanged() override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class Model;
@@ -213,7 +212,7 @@ class Listbox : public RectControl, public TextStyled {
   bool border_ = true, useFocusRing_ = true, hierarchical_ = false, enableDrag_ = false;
   bool requiresSelection_ = false, columnsResizable_ = false;
   int32_t selectionType_ = 0;
-  std::string initialValue_, dataSource_, dataField_;
+  std::string initialValue_;
 
   uint64_t lastAddedId_ = 0;
   uint64_t selectedId_ = 0;

@@ -20,7 +20,7 @@ QShortcut* WindowKey(QWidget* owner, Qt::Key key) {
 
 PushButton::PushButton(QWidget* parent) : RectControl(parent), button_(new QPushButton(this)) {
   button_->setAutoDefault(false);
-  button_->setGeometry(rect());
+  FillWith(button_);
   connect(button_, &QPushButton::clicked, this, [this] { Push(); });
   returnKey_ = WindowKey(this, Qt::Key_Return);
   enterKey_ = WindowKey(this, Qt::Key_Enter);
@@ -28,15 +28,12 @@ PushButton::PushButton(QWidget* parent) : RectControl(parent), button_(new QPush
   for (QShortcut* key : {returnKey_, enterKey_, escapeKey_}) {
     connect(key, &QShortcut::activated, this, [this] { KeyPressed(); });
   }
-  TextStyleChanged();
+  ShowTextIn(button_);
 }
 
 void PushButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  QString text = QString::fromStdString(caption);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  button_->setText(text);
+  button_->setText(PlainLines(caption));
 }
 
 void PushButton::SetDefault(bool on) {
@@ -60,15 +57,7 @@ void PushButton::Push() {
   if (Action) Action(*this);
 }
 
-void PushButton::TextStyleChanged() { button_->setFont(Font()); }
-
-void PushButton::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  button_->setGeometry(rect());
-}
-
 bool PushButton::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") button_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
   if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
   if (name == "Caption") {
     SetCaption(value.AsString());

@@ -39,10 +39,6 @@ class PushButton : public RectControl, public TextStyled {
 
   std::function<void(PushButton&)> Action;
 
- protected:
-  void TextStyleChanged() override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void KeyPressed();
 

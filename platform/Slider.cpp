@@ -26,7 +26,7 @@ class FlagScope {
 
 Slider::Slider(QWidget* parent) : RectControl(parent), slider_(new QSlider(Qt::Horizontal, this)) {
   slider_->setRange(minimum_, maximum_);
-  slider_->setGeometry(rect());
+  FillWith(slider_);
   connect(slider_, &QSlider::valueChanged, this, [this](int v) {
     if (!applying_) wanted_ = v;
     if (ValueChanged) ValueChanged(*this);
@@ -68,11 +68,9 @@ void Slider::resizeEvent(QResizeEvent* event) {
   RectControl::resizeEvent(event);
   // A slider taller than it is wide stands upright.
   slider_->setOrientation(height() > width() ? Qt::Vertical : Qt::Horizontal);
-  slider_->setGeometry(rect());
 }
 
 bool Slider::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") slider_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
   if (RectControl::SetProperty(name, value)) return true;
   if (name == "Minimum") {
     SetMinimum(value.AsInt());

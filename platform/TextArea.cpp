@@ -3,33 +3,21 @@
 #include <QTextCursor>
 #include <QTextOption>
 
-#include "platform/Fonts.h"
 #include "platform/PropertyStream.h"
-#include "platform/ShapePainting.h"
 
 namespace platform {
 
 TextArea::TextArea(QWidget* parent) : RectControl(parent), edit_(new QPlainTextEdit(this)) {
-  edit_->setGeometry(rect());
+  FillWith(edit_);
   edit_->setFrameStyle(QFrame::Box | QFrame::Plain);
   edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit_->setTabChangesFocus(true);
-  ApplyColors();
+  ShowColorsIn(edit_);
   ApplyScrollBars();
-  TextStyleChanged();
+  ShowTextIn(edit_);
 }
 
 std::string TextArea::Text() const { return edit_->toPlainText().toStdString(); }
-
-namespace {
-
-QString PlainLines(const std::string& text) {
-  QString lines = QString::fromStdString(text);
-  lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return lines;
-}
-
-}  // namespace
 
 void TextArea::SetText(const std::string& text) {
   edit_->setPlainText(PlainLines(text));
@@ -42,23 +30,6 @@ void TextArea::AppendText(const std::string& text) {
   end.insertText(PlainLines(text));
 }
 
-void TextArea::SetTextColor(Color c) {
-  textColor_ = c;
-  ApplyColors();
-}
-
-void TextArea::SetBackColor(Color c) {
-  backColor_ = c;
-  ApplyColors();
-}
-
-void TextArea::ApplyColors() {
-  QPalette palette = edit_->palette();
-  palette.setColor(QPalette::Text, ToQColor(textColor_));
-  palette.setColor(QPalette::Base, ToQColor(backColor_));
-  edit_->setPalette(palette);
-}
-
 void TextArea::ApplyScrollBars() {
   edit_->setHorizontalScrollBarPolicy(scrollH_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   edit_->setVerticalScrollBarPolicy(scrollV_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -67,31 +38,19 @@ void TextArea::ApplyScrollBars() {
 
 void TextArea::SetAlignment(int32_t alignment) {
   alignment_ = alignment;
-  Qt::Alignment horizontal = Qt::AlignLeft;
-  if (alignment == 2) horizontal = Qt::AlignHCenter;
-  if (alignment == 3) horizontal = Qt::AlignRight;
+  const Qt::Alignment horizontal = HorizontalAlignment(alignment);
   QTextOption option = edit_->document()->defaultTextOption();
   if (option.alignment() == horizontal) return;
   option.setAlignment(horizontal);
   edit_->document()->setDefaultTextOption(option);
 }
 
-void TextArea::TextStyleChanged() { edit_->setFont(Font()); }
-
-void TextArea::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  edit_->setGeometry(rect());
-}
-
 bool TextArea::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") edit_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value) ||
+      SetDataBindingProperty(name, value) || SetColorProperty(name, value))
+    return true;
   if (name == "Text") {
     SetText(value.AsString());
-  } else if (name == "TextColor") {
-    SetTextColor(value.AsColor());
-  } else if (name == "BackColor") {
-    SetBackColor(value.AsColor());
   } else if (name == "Border") {
     edit_->setFrameStyle(value.AsBool() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   } else if (name == "Multiline") {
@@ -121,10 +80,6 @@ bool TextArea::SetProperty(const std::string& name, const PropertyValue& value) 
     format_ = value.AsString();
   } else if (name == "Mask") {
     mask_ = value.AsString();
-  } else if (name == "DataSource") {
-    dataSource_ = value.AsString();
-  } else if (name == "DataField") {
-    dataField_ = value.AsString();
   } else {
     return false;
   }

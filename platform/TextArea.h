@@ -8,13 +8,13 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/EditColors.h"
 #include "platform/TextStyled.h"
 
 namespace platform {
 
-class TextArea : public RectControl, public TextStyled {
+class TextArea : public RectControl, public TextStyled, public EditColors {
   Q_OBJECT
  public:
   explicit TextArea(QWidget* parent);
@@ -25,10 +25,6 @@ class TextArea : public RectControl, public TextStyled {
   void SetText(const std::string& text);
   // Adds text at the end.
   void AppendText(const std::string& text);
-  Color TextColor() const { return textColor_; }
-  void SetTextColor(Color c);
-  Color BackColor() const { return backColor_; }
-  void SetBackColor(Color c);
   bool ReadOnly() const { return edit_->isReadOnly(); }
   void SetReadOnly(bool on) { edit_->setReadOnly(on); }
   // 0 the default (left), 1 left, 2 centred, 3 right.
@@ -37,22 +33,15 @@ class TextArea : public RectControl, public TextStyled {
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
- protected:
-  void TextStyleChanged() override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void ApplyColors();
   void ApplyScrollBars();
 
   QPlainTextEdit* edit_;
-  Color textColor_{0, 0, 0};
-  Color backColor_{255, 255, 255};
   int32_t alignment_ = 0;
   int32_t limitText_ = 0;
   bool scrollH_ = false, scrollV_ = true, multiline_ = true, styled_ = true;
   bool useFocusRing_ = true, hideSelection_ = true, acceptTabs_ = false;
-  std::string format_, mask_, dataSource_, dataField_;
+  std::string format_, mask_;
 };
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "platform/TextField.h"
 
-#include "platform/Fonts.h"
 #include "platform/PropertyStream.h"
-#include "platform/ShapePainting.h"
 
 namespace platform {
 
@@ -14,31 +12,14 @@ constexpr int kNoLimit = 32767;
 }  // namespace
 
 TextField::TextField(QWidget* parent) : RectControl(parent), edit_(new QLineEdit(this)) {
-  edit_->setGeometry(rect());
-  ApplyColors();
-  TextStyleChanged();
+  FillWith(edit_);
+  ShowColorsIn(edit_);
+  ShowTextIn(edit_);
 }
 
 std::string TextField::Text() const { return edit_->text().toStdString(); }
 
 void TextField::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
-
-void TextField::SetTextColor(Color c) {
-  textColor_ = c;
-  ApplyColors();
-}
-
-void TextField::SetBackColor(Color c) {
-  backColor_ = c;
-  ApplyColors();
-}
-
-void TextField::ApplyColors() {
-  QPalette palette = edit_->palette();
-  palette.setColor(QPalette::Text, ToQColor(textColor_));
-  palette.setColor(QPalette::Base, ToQColor(backColor_));
-  edit_->setPalette(palette);
-}
 
 void TextField::SetPassword(bool on) { edit_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
 
@@ -49,10 +30,7 @@ void TextField::SetLimitText(int32_t characters) {
 
 void TextField::SetAlignment(int32_t alignment) {
   alignment_ = alignment;
-  Qt::Alignment horizontal = Qt::AlignLeft;
-  if (alignment == 2) horizontal = Qt::AlignHCenter;
-  if (alignment == 3) horizontal = Qt::AlignRight;
-  edit_->setAlignment(horizontal | Qt::AlignVCenter);
+  edit_->setAlignment(HorizontalAlignment(alignment) | Qt::AlignVCenter);
 }
 
 void TextField::SetCueText(const std::string& text) {
@@ -60,22 +38,12 @@ void TextField::SetCueText(const std::string& text) {
   edit_->setPlaceholderText(QString::fromStdString(text));
 }
 
-void TextField::TextStyleChanged() { edit_->setFont(Font()); }
-
-void TextField::resizeEvent(QResizeEvent* event) {
-  RectControl::resizeEvent(event);
-  edit_->setGeometry(rect());
-}
-
 bool TextField::SetProperty(const std::string& name, const PropertyValue& value) {
-  if (name == "TabStop") edit_->setFocusPolicy(value.AsBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value)) return true;
+  if (RectControl::SetProperty(name, value) || SetTextStyleProperty(name, value) ||
+      SetDataBindingProperty(name, value) || SetColorProperty(name, value))
+    return true;
   if (name == "Text") {
     SetText(value.AsString());
-  } else if (name == "TextColor") {
-    SetTextColor(value.AsColor());
-  } else if (name == "BackColor") {
-    SetBackColor(value.AsColor());
   } else if (name == "Border") {
     SetBorder(value.AsBool());
   } else if (name == "Password") {
@@ -96,10 +64,6 @@ bool TextField::SetProperty(const std::string& name, const PropertyValue& value)
     acceptTabs_ = value.AsBool();
   } else if (name == "Alignment") {
     SetAlignment(value.AsInt());
-  } else if (name == "DataSource") {
-    dataSource_ = value.AsString();
-  } else if (name == "DataField") {
-    dataField_ = value.AsString();
   } else {
     return false;
   }

@@ -8,13 +8,13 @@
 
 #include <QLineEdit>
 
-#include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/EditColors.h"
 #include "platform/TextStyled.h"
 
 namespace platform {
 
-class TextField : public RectControl, public TextStyled {
+class TextField : public RectControl, public TextStyled, public EditColors {
   Q_OBJECT
  public:
   explicit TextField(QWidget* parent);
@@ -22,10 +22,6 @@ class TextField : public RectControl, public TextStyled {
 
   std::string Text() const;
   void SetText(const std::string& text);
-  Color TextColor() const { return textColor_; }
-  void SetTextColor(Color c);
-  Color BackColor() const { return backColor_; }
-  void SetBackColor(Color c);
   bool Border() const { return edit_->hasFrame(); }
   void SetBorder(bool on) { edit_->setFrame(on); }
   bool Password() const { return edit_->echoMode() == QLineEdit::Password; }
@@ -46,21 +42,12 @@ class TextField : public RectControl, public TextStyled {
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
- protected:
-  void TextStyleChanged() override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void ApplyColors();
-
   QLineEdit* edit_;
-  Color textColor_{0, 0, 0};
-  Color backColor_{255, 255, 255};
   int32_t limitText_ = 0;
   int32_t alignment_ = 0;
   std::string cueText_, format_, mask_;
   bool useFocusRing_ = true, acceptTabs_ = false;
-  std::string dataSource_, dataField_;
 };
 
 }  // namespace platform

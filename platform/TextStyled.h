@@ -2,9 +2,14 @@
 // The font settings of every control that shows text: the design font name
 // ("System", "Arial", "Digital"), its pixel size (0: the default size), the
 // text unit and the three styles. A control mixes this in and is told through
-// TextStyleChanged() when any of them changes.
+// TextStyleChanged() when any of them changes; a control that shows its text
+// through a Qt widget names it with ShowTextIn(), and the widget then takes
+// the font. The mix-in also keeps the DataSource and DataField entries of the
+// controls whose streams have them (nothing binds to them).
 
 #include <QFont>
+#include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <string>
 
@@ -53,7 +58,28 @@ class TextStyled {
     return true;
   }
 
-  virtual void TextStyleChanged() {}
+  // Keeps a DataSource or DataField entry; false for any other.
+  bool SetDataBindingProperty(const std::string& name, const PropertyValue& value) {
+    if (name == "DataSource") {
+      dataSource_ = value.AsString();
+    } else if (name == "DataField") {
+      dataField_ = value.AsString();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // The widget that shows the control's text takes the font, now and after
+  // every change.
+  void ShowTextIn(QWidget* widget) {
+    textWidget_ = widget;
+    TextStyleChanged();
+  }
+
+  virtual void TextStyleChanged() {
+    if (textWidget_) textWidget_->setFont(Font());
+  }
 
  private:
   template <class T>
@@ -66,6 +92,23 @@ class TextStyled {
   double textSize_ = 0;
   int32_t textUnit_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
+  std::string dataSource_, dataField_;
+  QWidget* textWidget_ = nullptr;
 };
+
+// A text as Qt shows it: a CR LF or a lone CR is a line break ("\n").
+inline QString PlainLines(const std::string& text) {
+  QString lines = QString::fromStdString(text);
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return lines;
+}
+
+// The horizontal alignment of an Alignment entry of the text boxes: 2
+// centred, 3 right, anything else (0 the default, 1) left.
+inline Qt::Alignment HorizontalAlignment(int32_t alignment) {
+  if (alignment == 2) return Qt::AlignHCenter;
+  if (alignment == 3) return Qt::AlignRight;
+  return Qt::AlignLeft;
+}
 
 }  // namespace platform

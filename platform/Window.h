@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 #include "platform/Color.h"
 #include "platform/Control.h"
+#include "platform/LayoutRow.h"
 #include "platform/PropertyTarget.h"
 
 class QEventLoop;
@@ -153,6 +155,12 @@ class Window : public QMainWindow, public PropertyTarget {
   C& CreateControl(std::string_view name, int32_t index, std::string_view stream,
                    double textSize = 0, bool hasTextUnit = false);
   Timer& CreateTimer(std::string_view name, std::string_view stream);
+  // Creates the control of a layout row, of the class the row names, from
+  // the row's stream; the controls that show text get the row's text size
+  // first. `classes` are the classes the window has: a row of any other
+  // class throws std::logic_error naming `window` ("the main window").
+  Control& CreateRowControl(const ControlRow& row, std::initializer_list<ControlClass> classes,
+                            std::string_view window);
   // Applies a stream to the window itself (the mass property setter).
   void ApplyStream(std::string_view stream);
 

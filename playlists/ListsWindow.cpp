@@ -2,9 +2,9 @@
 
 #include <QPointer>
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
+#include "app/GreyFrame.h"
 #include "app/layout/ListsWindowLayout.h"
 #include "library/BackgroundTurns.h"
 #include "library/DataFolder.h"
@@ -16,7 +16,6 @@
 #include "platform/Services.h"
 #include "platform/TextField.h"
 #include "playlists/Connect.h"
-#include "playlists/GreyFrame.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/SideWindowParts.h"
 
@@ -25,6 +24,8 @@ using platform::Listbox;
 using platform::RGB;
 using platform::RoundRectangle;
 using playlists::Connect;
+using playlists::ConnectCellPaint;
+using playlists::ConnectKey;
 
 namespace {
 
@@ -42,9 +43,7 @@ void CannotSave(const std::string& shown) {
 ListsWindow& ListsWindow::Instance() { return platform::ImplicitInstance<ListsWindow>(); }
 ListsWindow* ListsWindow::IfOpen() { return platform::OpenInstance<ListsWindow>(); }
 
-ListsWindow::ListsWindow() {
-  new playlists::GreyFrame(*this, [this](QPainter& g) { Event_Paint(g); });
-}
+ListsWindow::ListsWindow() { HandlePaint(); }
 
 void ListsWindow::Layout() { ApplyStream(platform::EncodeRow(layout::ListsWindowRow())); }
 
@@ -53,29 +52,7 @@ void ListsWindow::CreateControls() { _CreateControls0(); }
 void ListsWindow::_CreateControls0() {
   using enum platform::ControlClass;
   for (const platform::ControlRow& row : layout::ListsWindowControls()) {
-    const std::string stream = platform::EncodeRow(row);
-    platform::Control* control = nullptr;
-    switch (row.cls) {
-      case Listbox:
-        control = &CreateControl<platform::Listbox>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case Label:
-        control = &CreateControl<platform::Label>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case TextField:
-        control = &CreateControl<platform::TextField>(row.name, row.index, stream, 0, true);
-        break;
-      case PushButton:
-        control = &CreateControl<platform::PushButton>(row.name, row.index, stream, 0, true);
-        break;
-      case RoundRectangle:
-        control = &CreateControl<platform::RoundRectangle>(row.name, row.index, stream);
-        break;
-      default:
-        throw std::logic_error("the playlist editor has no control of class " +
-                               std::string(platform::ClassName(row.cls)));
-    }
-    ConnectEvents(*control);
+    ConnectEvents(CreateRowControl(row, {Listbox, Label, TextField, PushButton, RoundRectangle}, "the playlist editor"));
   }
 }
 
@@ -84,37 +61,29 @@ void ListsWindow::_CreateControls0() {
 void ListsWindow::ConnectEvents(platform::Control& control) {
   using W = ListsWindow;
   const std::string& name = control.Name();
-  auto key = [&](void (W::*up)(RoundRectangle&, int32_t, int32_t),
-                 bool (W::*down)(RoundRectangle&, int32_t, int32_t)) {
-    auto& shape = dynamic_cast<RoundRectangle&>(control);
-    Connect(*this, shape, &RoundRectangle::MouseUp, "MouseUp", up);
-    Connect(*this, shape, &RoundRectangle::MouseDown, "MouseDown", down);
-  };
   if (name == "MasterListbox") {
     auto& list = dynamic_cast<Listbox&>(control);
-    Connect(*this, list, &Listbox::CellBackgroundPaint, "CellBackgroundPaint", &W::MasterListbox_CellBackgroundPaint);
-    Connect(*this, list, &Listbox::CellTextPaint, "CellTextPaint", &W::MasterListbox_CellTextPaint);
+    ConnectCellPaint(*this, list, &W::MasterListbox_CellBackgroundPaint, &W::MasterListbox_CellTextPaint);
   } else if (name == "PlayListbox") {
     auto& list = dynamic_cast<Listbox&>(control);
-    Connect(*this, list, &Listbox::CellBackgroundPaint, "CellBackgroundPaint", &W::PlayListbox_CellBackgroundPaint);
-    Connect(*this, list, &Listbox::CellTextPaint, "CellTextPaint", &W::PlayListbox_CellTextPaint);
+    ConnectCellPaint(*this, list, &W::PlayListbox_CellBackgroundPaint, &W::PlayListbox_CellTextPaint);
     Connect(*this, list, &Listbox::KeyDown, "KeyDown", &W::PlayListbox_KeyDown);
     Connect(*this, list, &Listbox::CellClick, "CellClick", &W::PlayListbox_CellClick);
   } else if (name == "PushButton1") {
     Connect(*this, dynamic_cast<platform::PushButton&>(control), &platform::PushButton::Action, "Action",
             &W::PushButton1_Action);
   } else if (name == "close_btn") {
-    key(&W::close_btn_MouseUp, &W::close_btn_MouseDown);
+    ConnectKey(*this, control, &W::close_btn_MouseUp, &W::close_btn_MouseDown);
   } else if (name == "Delete_Btn") {
-    key(&W::Delete_Btn_MouseUp, &W::Delete_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Delete_Btn_MouseUp, &W::Delete_Btn_MouseDown);
   } else if (name == "Add_Btn") {
-    key(&W::Add_Btn_MouseUp, &W::Add_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Add_Btn_MouseUp, &W::Add_Btn_MouseDown);
   } else if (name == "Reset_btn") {
-    key(&W::Reset_btn_MouseUp, &W::Reset_btn_MouseDown);
+    ConnectKey(*this, control, &W::Reset_btn_MouseUp, &W::Reset_btn_MouseDown);
   } else if (name == "Clear_btn") {
-    key(&W::Clear_btn_MouseUp, &W::Clear_btn_MouseDown);
+    ConnectKey(*this, control, &W::Clear_btn_MouseUp, &W::Clear_btn_MouseDown);
   } else if (name == "Save_btn") {
-    key(&W::Save_btn_MouseUp, &W::Save_btn_MouseDown);
+    ConnectKey(*this, control, &W::Save_btn_MouseUp, &W::Save_btn_MouseDown);
   }
 }
 
@@ -289,7 +258,7 @@ void ListsWindow::Event_Open() {
   turns.Turn();
 }
 
-void ListsWindow::Event_Paint(QPainter& g) { playlists::DrawGreyFrame(g, Width(), Height()); }
+void ListsWindow::Event_Paint(platform::Graphics& g) { DrawGreyFrame(*this, g); }
 
 void ListsWindow::Save() {
   const Listbox& playlist = *PlayListbox();

@@ -20,8 +20,6 @@
 
 #include "platform/Window.h"
 
-class QPainter;
-
 namespace platform {
 class Graphics;
 class Label;
@@ -87,7 +85,7 @@ class ListsWindow : public platform::Window {
   void Save_btn_MouseUp(platform::RoundRectangle& key, int32_t x, int32_t y);
   bool Save_btn_MouseDown(platform::RoundRectangle& key, int32_t x, int32_t y);
   void Event_Open() override;
-  void Event_Paint(QPainter& g);
+  void Event_Paint(platform::Graphics& g) override;
 
   // Checks the playlist and its name, makes the playlist folder when it is
   // missing and writes the playlist file.

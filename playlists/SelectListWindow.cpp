@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
+#include "app/GreyFrame.h"
 #include "app/layout/SelectListWindowLayout.h"
 #include "library/BackgroundTurns.h"
 #include "platform/Label.h"
@@ -14,7 +14,6 @@
 #include "platform/TextArea.h"
 #include "platform/TextStream.h"
 #include "playlists/Connect.h"
-#include "playlists/GreyFrame.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/SideWindowParts.h"
 
@@ -22,6 +21,8 @@ using platform::Color;
 using platform::Listbox;
 using platform::RoundRectangle;
 using playlists::Connect;
+using playlists::ConnectCellPaint;
+using playlists::ConnectKey;
 
 namespace {
 
@@ -39,9 +40,7 @@ std::string PlaylistName(const std::string& reference) {
 SelectListWindow& SelectListWindow::Instance() { return platform::ImplicitInstance<SelectListWindow>(); }
 SelectListWindow* SelectListWindow::IfOpen() { return platform::OpenInstance<SelectListWindow>(); }
 
-SelectListWindow::SelectListWindow() {
-  new playlists::GreyFrame(*this, [this](QPainter& g) { Event_Paint(g); });
-}
+SelectListWindow::SelectListWindow() { HandlePaint(); }
 
 void SelectListWindow::Layout() { ApplyStream(platform::EncodeRow(layout::SelectListWindowRow())); }
 
@@ -50,26 +49,7 @@ void SelectListWindow::CreateControls() { _CreateControls0(); }
 void SelectListWindow::_CreateControls0() {
   using enum platform::ControlClass;
   for (const platform::ControlRow& row : layout::SelectListWindowControls()) {
-    const std::string stream = platform::EncodeRow(row);
-    platform::Control* control = nullptr;
-    switch (row.cls) {
-      case Listbox:
-        control = &CreateControl<platform::Listbox>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case TextArea:
-        control = &CreateControl<platform::TextArea>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case Label:
-        control = &CreateControl<platform::Label>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case RoundRectangle:
-        control = &CreateControl<platform::RoundRectangle>(row.name, row.index, stream);
-        break;
-      default:
-        throw std::logic_error("the playlist picker has no control of class " +
-                               std::string(platform::ClassName(row.cls)));
-    }
-    ConnectEvents(*control);
+    ConnectEvents(CreateRowControl(row, {Listbox, TextArea, Label, RoundRectangle}, "the playlist picker"));
   }
 }
 
@@ -78,23 +58,16 @@ void SelectListWindow::_CreateControls0() {
 void SelectListWindow::ConnectEvents(platform::Control& control) {
   using W = SelectListWindow;
   const std::string& name = control.Name();
-  auto key = [&](void (W::*up)(RoundRectangle&, int32_t, int32_t),
-                 bool (W::*down)(RoundRectangle&, int32_t, int32_t)) {
-    auto& shape = dynamic_cast<RoundRectangle&>(control);
-    Connect(*this, shape, &RoundRectangle::MouseUp, "MouseUp", up);
-    Connect(*this, shape, &RoundRectangle::MouseDown, "MouseDown", down);
-  };
   if (name == "PlayLists") {
     auto& list = dynamic_cast<Listbox&>(control);
-    Connect(*this, list, &Listbox::CellBackgroundPaint, "CellBackgroundPaint", &W::PlayLists_CellBackgroundPaint);
-    Connect(*this, list, &Listbox::CellTextPaint, "CellTextPaint", &W::PlayLists_CellTextPaint);
+    ConnectCellPaint(*this, list, &W::PlayLists_CellBackgroundPaint, &W::PlayLists_CellTextPaint);
     Connect(*this, list, &Listbox::CellClick, "CellClick", &W::PlayLists_CellClick);
   } else if (name == "Select_Btn") {
-    key(&W::Select_Btn_MouseUp, &W::Select_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Select_Btn_MouseUp, &W::Select_Btn_MouseDown);
   } else if (name == "Cancel_Btn") {
-    key(&W::Cancel_Btn_MouseUp, &W::Cancel_Btn_MouseDown);
+    ConnectKey(*this, control, &W::Cancel_Btn_MouseUp, &W::Cancel_Btn_MouseDown);
   } else if (name == "DeleteBtn") {
-    key(&W::DeleteBtn_MouseUp, &W::DeleteBtn_MouseDown);
+    ConnectKey(*this, control, &W::DeleteBtn_MouseUp, &W::DeleteBtn_MouseDown);
   }
 }
 
@@ -198,7 +171,7 @@ void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) 
 
 void SelectListWindow::Event_Open() { LoadLists(); }
 
-void SelectListWindow::Event_Paint(QPainter& g) { playlists::DrawGreyFrame(g, Width(), Height()); }
+void SelectListWindow::Event_Paint(platform::Graphics& g) { DrawGreyFrame(*this, g); }
 
 // --- Methods -----------------------------------------------------------------
 

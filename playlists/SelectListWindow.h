@@ -21,8 +21,6 @@
 
 #include "platform/Window.h"
 
-class QPainter;
-
 namespace platform {
 class Graphics;
 class Label;
@@ -66,7 +64,7 @@ class SelectListWindow : public platform::Window {
   void DeleteBtn_MouseUp(platform::RoundRectangle& key, int32_t x, int32_t y);
   bool DeleteBtn_MouseDown(platform::RoundRectangle& key, int32_t x, int32_t y);
   void Event_Open() override;
-  void Event_Paint(QPainter& g);
+  void Event_Paint(platform::Graphics& g) override;
 
   // Fills the list with the visible items of the playlist folder: cell 0
   // the name, cell 1 the file reference.

@@ -1,6 +1,7 @@
 #include "prefs/AboutWind.h"
 
 #include "app/Globe.h"
+#include "app/GreyFrame.h"
 #include "app/Vorn.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
@@ -71,7 +72,4 @@ void AboutWind::Event_Open() {
         "I am the Vocal Operating Relay Network. You may call me VORN, if you prefer.");
 }
 
-void AboutWind::Event_Paint(platform::Graphics& g) {
-  g.SetForeColor(Color::FromHex(0x555555));
-  g.DrawRect(0, 0, Width(), Height());
-}
+void AboutWind::Event_Paint(platform::Graphics& g) { DrawGreyFrame(*this, g); }

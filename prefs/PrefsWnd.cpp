@@ -3,7 +3,6 @@
 
 #include "prefs/PrefsWnd.h"
 
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -70,27 +69,11 @@ void PrefsWnd::CreateControls() { _CreateControls0(); }
 
 void PrefsWnd::_CreateControls0() {
   for (const platform::ControlRow& row : layout::PrefsWndControls()) {
-    const std::string stream = platform::EncodeRow(row);
-    platform::Control* control = nullptr;
-    switch (row.cls) {
-      case ControlClass::Label:
-        control = &CreateControl<platform::Label>(row.name, row.index, stream, row.textSize, true);
-        break;
-      case ControlClass::Rectangle:
-        control = &CreateControl<platform::Rectangle>(row.name, row.index, stream);
-        break;
-      case ControlClass::RoundRectangle:
-        control = &CreateControl<RoundRectangle>(row.name, row.index, stream);
-        break;
-      case ControlClass::Slider:
-        control = &CreateControl<Slider>(row.name, row.index, stream);
-        break;
-      default:
-        throw std::logic_error("the preferences window has no control of class " +
-                               std::string(platform::ClassName(row.cls)));
-    }
+    using enum ControlClass;
+    platform::Control& control =
+        CreateRowControl(row, {Label, Rectangle, RoundRectangle, Slider}, "the preferences window");
     for (const auto& [name, connect] : kConnectors)
-      if (name == row.name) connect(*this, *control);
+      if (name == row.name) connect(*this, control);
   }
 }
 

@@ -2,6 +2,7 @@
 // transparency slider, SAVE and CANCEL, and its window events.
 
 #include "app/Globe.h"
+#include "app/GreyFrame.h"
 #include "app/Window1.h"
 #include "library/SettingsFile.h"
 #include "platform/Conversion.h"
@@ -185,10 +186,7 @@ void PrefsWnd::ShowSettings() {
   ColorBtn()->SetFillColor(GLOBE::VoiceColor);
 }
 
-void PrefsWnd::Event_Paint(platform::Graphics& g) {
-  g.SetForeColor(Color::FromHex(0x555555));
-  g.DrawRect(0, 0, Width(), Height());
-}
+void PrefsWnd::Event_Paint(platform::Graphics& g) { DrawGreyFrame(*this, g); }
 
 void PrefsWnd::SavePref() { SettingsFile::Save(Window1::Instance().SwitchVizFX); }
 

@@ -36,27 +36,34 @@ void BlackLine(platform::Graphics& g, double x1, double y1, double x2, double y2
   g.DrawLine(x1, y1, x2, y2);
 }
 
-}  // namespace
-
-void DrawSeismicWave(EffectContext& fx, double v) {
+// The seismic trace: sin(i)^2 * sin(i) * v about row cy, column W - i for
+// every `step`-th i.
+void SeismicTrace(EffectContext& fx, double v, Color colour, int32_t step) {
   const TraceFrame f = Frame(fx);
-  const Color colour = RandomCmy(fx, v);
   const TraceFactors* k = TraceFactorsUpTo(f.w);
-  for (int32_t i = 0; i <= f.w; ++i) {
+  for (int32_t i = 0; i <= f.w; i += step) {
     const double d = k[i].sinSquaredSin * v;
     Plot(fx, f.w - i, f.cy - d, colour);
   }
 }
 
-void DrawFeather(EffectContext& fx, double v) {
+// The feather: sin(i)^2 * sin(i) * v below row cy, column `shift` + i, in
+// HSV(v / 100, v / 100, v / 100).
+void FeatherTrace(EffectContext& fx, double v, double shift) {
   const TraceFrame f = Frame(fx);
   const Color colour = platform::HSV(v / 100, v / 100, v / 100);
   const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
     const double d = k[i].sinSquaredSin * v;
-    Plot(fx, v + i, f.cy + d, colour);
+    Plot(fx, shift + i, f.cy + d, colour);
   }
 }
+
+}  // namespace
+
+void DrawSeismicWave(EffectContext& fx, double v) { SeismicTrace(fx, v, RandomCmy(fx, v), 1); }
+
+void DrawFeather(EffectContext& fx, double v) { FeatherTrace(fx, v, v); }
 
 void DrawOpticTree(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
@@ -114,5 +121,13 @@ void DrawRift2(EffectContext& fx, double v) {
   }
   BlackLine(fx.g, 0, f.cy, f.w, f.cy);
 }
+
+void DrawSeismicWave2(EffectContext& fx, double v) {
+  RandomCmy(fx, v);  // kept for later effects; the trace has its own colour
+  const double lvl = JitteredLevel(v);
+  SeismicTrace(fx, v, platform::RGB(Whole(255 - lvl * 2.5), Whole(255 - lvl * 2), Whole(255 - lvl * 1.07)), 2);
+}
+
+void DrawFeather2(EffectContext& fx, double v) { FeatherTrace(fx, v, std::tan(v)); }
 
 }  // namespace effects

@@ -33,4 +33,12 @@ void DrawFire(EffectContext& fx, double v, int32_t band);
 // line along row cy.
 void DrawRift2(EffectContext& fx, double v);
 
+// 102 "Seismic Wave 2": every second column from the right edge to the left,
+// swung about row cy by sin(i)^2 * sin(i) * v; renews the random CMY colour
+// for later effects, but draws in RGB(255 - c * 2.5, 255 - c * 2,
+// 255 - c * 1.07) from the jittered level c.
+void DrawSeismicWave2(EffectContext& fx, double v);
+// Unlisted: the trace of "Feather Optics" shifted right by tan(v) instead of v.
+void DrawFeather2(EffectContext& fx, double v);
+
 }  // namespace effects

@@ -1,6 +1,5 @@
 #include "effects/UnlistedEffects.h"
 #include "effects/clouds/PointClouds.h"
-#include "effects/clouds/SeismicTrace.h"
 #include "effects/clouds/Traces.h"
 
 namespace effects {

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "CloudScene.h"
-#include "effects/clouds/SeismicTrace.h"
 #include "effects/clouds/Traces.h"
 
 namespace {

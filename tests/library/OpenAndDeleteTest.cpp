@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "LibraryTestSupport.h"
+#include "SilentWav.h"
 #include "WindowFixture.h"
 #include "app/Globe.h"
 #include "app/Window1.h"
@@ -23,18 +24,7 @@ namespace {
 using namespace library_test;
 using platform::Color;
 using platform::RGB;
-
-// A short silent WAV file that the media engine can play.
-std::string SilentWav() {
-  auto le = [](uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-    return s;
-  };
-  const uint32_t samples = 4000, data = samples * 2;
-  return "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
-         le(16000, 4) + le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
-}
+using testing_support::SilentWav;
 
 std::string Record(const std::string& location) {
   return Int32Bytes(static_cast<int32_t>(location.size())) + location;

@@ -1,5 +1,6 @@
-// The list, slider, push button, text field and movie player: each takes its
-// class's whole stream, and the slider and button raise their events.
+// The list, slider, push button, text boxes, HTML viewer and movie player:
+// each takes its class's whole stream, the slider and button raise their
+// events, and the Qt widget that shows a control fills it.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,13 @@
 #include <functional>
 #include <memory>
 
+#include "platform/HTMLViewer.h"
 #include "platform/LayoutRow.h"
 #include "platform/Listbox.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PushButton.h"
 #include "platform/Slider.h"
+#include "platform/TextArea.h"
 #include "platform/TextField.h"
 
 namespace platform {
@@ -146,6 +149,33 @@ TEST(Controls, TextFieldTextAndLimit) {
   EXPECT_EQ(field.Text(), "émission");
   field.SetLimitText(0);
   EXPECT_EQ(field.findChild<QLineEdit*>()->maxLength(), 32767);
+}
+
+// The controls shown by a Qt widget of their own: the widget fills the
+// control at every size and takes the focus by Tab only while TabStop is on.
+TEST(Controls, InnerWidgetFillsTheControlAndFollowsTabStop) {
+  const std::vector<std::pair<const char*, std::function<RectControl*(QWidget*)>>> makers = {
+      {"Listbox", [](QWidget* p) { return new Listbox(p); }},
+      {"Slider", [](QWidget* p) { return new Slider(p); }},
+      {"PushButton", [](QWidget* p) { return new PushButton(p); }},
+      {"TextField", [](QWidget* p) { return new TextField(p); }},
+      {"TextArea", [](QWidget* p) { return new TextArea(p); }},
+      {"HTMLViewer", [](QWidget* p) { return new HTMLViewer(p); }},
+  };
+  for (const auto& [name, make] : makers) {
+    QWidget parent;
+    RectControl& control = *make(&parent);
+    QWidget* inner = control.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(inner, nullptr) << name;
+    parent.show();  // a hidden widget gets its resize events when it is shown
+    control.SetWidth(120);
+    control.SetHeight(90);
+    EXPECT_EQ(inner->geometry(), QRect(0, 0, 120, 90)) << name;
+    control.SetProperty("TabStop", PropertyValue::Bool(false));
+    EXPECT_EQ(inner->focusPolicy(), Qt::ClickFocus) << name;
+    control.SetProperty("TabStop", PropertyValue::Bool(true));
+    EXPECT_EQ(inner->focusPolicy(), Qt::StrongFocus) << name;
+  }
 }
 
 TEST(Controls, MoviePlayerWithoutMediaStaysStill) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SilentWav.h"
 #include "WindowFixture.h"
 
 namespace platform {
@@ -29,8 +30,7 @@ void ClearHome();
 
 void WriteBytes(const fs::path& path, const std::string& bytes);
 std::string ReadBytes(const fs::path& path);
-// A short silent WAV file that the media engine can play.
-std::string SilentWav();
+using testing_support::SilentWav;
 // An iTunes library file holding one track per (artist, name, location).
 std::string ITunesLibrary(const std::vector<std::vector<std::string>>& tracks);
 
