@@ -2,6 +2,7 @@
 // and the tickers. Each reads the metering block afresh; none keeps anything
 // between frames.
 
+#include <QRectF>
 #include <QString>
 
 #include "app/Window1.h"
@@ -74,6 +75,14 @@ void DrawReadOut(platform::Graphics& g, const std::string& digits) {
   g.DrawString(digits, 13, 33);
 }
 
+// Whether the digits stay within the box that each redraw fills black first.
+bool ReadOutInsideItsBox(platform::Graphics& g, const std::string& digits) {
+  g.SetTextFont("Digital");
+  g.SetTextSize(42);
+  g.SetForeColor(Color::FromHex(0xFF0000));
+  return QRectF(0, 0, 82, 45).contains(g.TextInk(digits, 13, 33));
+}
+
 // One ticker: the title in capitals from (x, YScroll), sent back to the
 // right edge once it has gone more than `margin` pixels past the left.
 void PaintTicker(Window1& w, platform::Canvas& canvas, platform::Graphics& g, int32_t shift,
@@ -112,8 +121,11 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
   const instruments::MeteringLevels levels(freqResults);
   const double trim = instruments::ToneTrim(BassSlider()->Value(), TrebSlider()->Value());
   // The read-out is redrawn after every band. A redraw with the same digits
-  // as the one before it sets exactly the same pixels, so it is left out.
+  // as the one before it sets exactly the same pixels, so it is left out;
+  // so is one whose digits lie wholly within the box that the next redraw
+  // fills, as nothing of it stays.
   std::string shown;
+  bool pending = false;
   int64_t offset = 0;
   for (channel = 0; channel <= int64_t{levels.Channels()} - 1; ++channel) {
     rpmtot = 0;
@@ -123,8 +135,9 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
       offset += 4;
       const std::string digits = instruments::RpmText(rpmtot, trim);
       if (digits != shown) {
-        DrawReadOut(g, digits);
+        if (pending && !ReadOutInsideItsBox(g, shown)) DrawReadOut(g, shown);
         shown = digits;
+        pending = true;
       }
     }
     // A sum without a whole value (NaN levels) leaves the arc as it is.
@@ -132,6 +145,7 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
       if (const auto level = platform::TryInt32(rpmtot)) PowerLED(*level);
     }
   }
+  if (pending) DrawReadOut(g, shown);
   if (HasStopped || PressedStop) {
     g.SetForeColor(RGB(0, 0, 0));
     g.FillRect(0, 0, g.Width(), g.Height());

@@ -458,26 +458,31 @@ void Graphics::SetPenWidth(int32_t w) { penWidth_ = std::clamp(w, 0, kMaxPen); }
 void Graphics::SetPenHeight(int32_t h) { penHeight_ = std::clamp(h, 0, kMaxPen); }
 
 void Graphics::SetTextFont(const std::string& name) {
+  if (textFont_ == name) return;
   textFont_ = name;
   font_.reset();
 }
 
 void Graphics::SetTextSize(double size) {
+  if (textSize_ == size) return;
   textSize_ = size;
   font_.reset();
 }
 
 void Graphics::SetBold(bool on) {
+  if (bold_ == on) return;
   bold_ = on;
   font_.reset();
 }
 
 void Graphics::SetItalic(bool on) {
+  if (italic_ == on) return;
   italic_ = on;
   font_.reset();
 }
 
 void Graphics::SetUnderline(bool on) {
+  if (underline_ == on) return;
   underline_ = on;
   font_.reset();
 }
@@ -591,27 +596,90 @@ void Graphics::DrawString(const std::string& text, double x, double y) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (lines[i].isEmpty()) continue;
     const double baseline = *iy + static_cast<double>(i) * metrics.lineSpacing();
+    if (baseline == std::floor(baseline)) {
+      // On whole pixels the line is a picture of itself, made once.
+      const TextSprite& sprite = SpriteFor(lines[i], metrics);
+      const QRectF ink = sprite.ink.translated(*ix, baseline);
+      if (ink.right() < -1 || ink.left() > image_->width() + 1 || ink.bottom() < -1 ||
+          ink.top() > image_->height() + 1)
+        continue;
+      if (!painter.isActive() && !painter.begin(image_)) return;
+      painter.drawImage(QPointF(*ix + sprite.offset.x(), baseline + sprite.offset.y()), sprite.image);
+      continue;
+    }
     // Only text that can reach the image goes to the painter, which keeps
     // the coordinates it sees small.
     const QRectF ink = metrics.boundingRect(lines[i]).translated(*ix, baseline);
     if (ink.right() < -1 || ink.left() > image_->width() + 1 || ink.bottom() < -1 ||
         ink.top() > image_->height() + 1)
       continue;
-    if (!painter.isActive()) {
-      if (!painter.begin(image_)) return;
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setRenderHint(QPainter::TextAntialiasing, false);
-      painter.setFont(font);
-      painter.setPen(QColor(foreColor_.red, foreColor_.green, foreColor_.blue));
-    }
+    if (!painter.isActive() && !painter.begin(image_)) return;
+    PrepareTextPainter(painter);
     painter.drawText(QPointF(*ix, baseline), lines[i]);
   }
 }
 
+void Graphics::PrepareTextPainter(QPainter& painter) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(Font());
+  painter.setPen(QColor(foreColor_.red, foreColor_.green, foreColor_.blue));
+}
+
+std::string Graphics::FontKey() const {
+  return textFont_ + '\0' + std::to_string(textSize_) + (bold_ ? "b" : "") + (italic_ ? "i" : "") +
+         (underline_ ? "u" : "") + '\0';
+}
+
+std::string Graphics::LineKey(const QString& line) const {
+  std::string key = FontKey();
+  key += std::to_string(foreColor_.Hex());
+  key += '\0';
+  key += line.toStdString();
+  return key;
+}
+
+QRectF Graphics::TextInk(const std::string& text, double x, double y) const {
+  const QStringList lines = Lines(text);
+  if (lines.isEmpty() || lines[0].isEmpty()) return {};
+  const QFontMetricsF metrics(Font(), image_);
+  return SpriteFor(lines[0], metrics).ink.translated(x, y);
+}
+
+const Graphics::TextSprite& Graphics::SpriteFor(const QString& line, const QFontMetricsF& metrics) const {
+  // Text drawn without antialiasing sets whole pixels, the same wherever
+  // the line stands on whole pixels: the picture of the line, drawn over,
+  // sets exactly the pixels that drawing the text there would.
+  std::string key = LineKey(line);
+  if (auto found = sprites_.find(key); found != sprites_.end()) return found->second;
+  if (sprites_.size() >= 256) sprites_.clear();
+  TextSprite sprite;
+  sprite.ink = metrics.boundingRect(line);
+  // A margin around the ink, on whole pixels so the baseline stays on one.
+  const int left = static_cast<int>(std::floor(sprite.ink.left())) - 2;
+  const int top = static_cast<int>(std::floor(sprite.ink.top())) - 2;
+  const int right = static_cast<int>(std::ceil(sprite.ink.right())) + 2;
+  const int bottom = static_cast<int>(std::ceil(sprite.ink.bottom())) + 2;
+  sprite.offset = QPoint(left, top);
+  sprite.image = QImage(std::max(1, right - left), std::max(1, bottom - top), QImage::Format_ARGB32_Premultiplied);
+  sprite.image.fill(Qt::transparent);
+  QPainter painter(&sprite.image);
+  PrepareTextPainter(painter);
+  painter.drawText(QPointF(-left, -top), line);
+  painter.end();
+  return sprites_.emplace(std::move(key), std::move(sprite)).first->second;
+}
+
 double Graphics::StringWidth(const std::string& text) const {
+  // Kept by font (the colour plays no part) and text: a ticker measures its
+  // title on every frame.
+  std::string key = FontKey() + text;
+  if (auto found = widths_.find(key); found != widths_.end()) return found->second;
+  if (widths_.size() >= 256) widths_.clear();
   const QFontMetricsF metrics(Font(), image_);
   double widest = 0;
   for (const QString& line : Lines(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  widths_.emplace(std::move(key), widest);
   return widest;
 }
 

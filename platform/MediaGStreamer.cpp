@@ -258,14 +258,9 @@ bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fake
   if (GstElement* playsink = gst_bin_get_by_name(GST_BIN(playbin_), "playsink")) {
     g_signal_connect(playsink, "pad-added", G_CALLBACK(&GstSession::OnPlaySinkPad), this);
     gst_object_unref(playsink);
-  } else {
-    GstElement* format = gst_bin_get_by_name(GST_BIN(output), "format");
-    GstPad* tap = format ? gst_element_get_static_pad(format, "src") : nullptr;
-    if (tap) {
-      Tap(tap);
-      gst_object_unref(tap);
-    }
-    if (format) gst_object_unref(format);
+  } else if (GstPad* tap = gst_element_get_static_pad(equalizer_, "sink")) {
+    Tap(tap);
+    gst_object_unref(tap);
   }
   if (video) {
     GstElement* videoSink = MakeVideoSink();
@@ -281,25 +276,17 @@ bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fake
 GstElement* GstSession::MakeAudioOutput(GstElement* sink) {
   GstElement* bin = gst_bin_new(nullptr);
   GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
-  GstElement* format = gst_element_factory_make("capsfilter", "format");
   equalizer_ = gst_element_factory_make("equalizer-nbands", nullptr);
   volume_ = gst_element_factory_make("volume", nullptr);
   GstElement* convertOut = gst_element_factory_make("audioconvert", nullptr);
   GstElement* resample = gst_element_factory_make("audioresample", nullptr);
-  if (!convert || !format || !equalizer_ || !volume_ || !convertOut || !resample) {
-    for (GstElement* e : {convert, format, equalizer_, volume_, convertOut, resample, sink})
+  if (!convert || !equalizer_ || !volume_ || !convertOut || !resample) {
+    for (GstElement* e : {convert, equalizer_, volume_, convertOut, resample, sink})
       if (e) gst_object_unref(gst_object_ref_sink(e));
     gst_object_unref(gst_object_ref_sink(bin));
     equalizer_ = volume_ = nullptr;
     return nullptr;
   }
-  // The formats the equalizer takes; the usual 16-bit and float sound passes
-  // unconverted, anything else becomes float.
-  GstCaps* caps = gst_caps_from_string("audio/x-raw, format=(string){ " GST_AUDIO_NE(S16) ", " GST_AUDIO_NE(
-      F32) ", " GST_AUDIO_NE(F64) " }, layout=(string)interleaved");
-  g_object_set(format, "caps", caps, nullptr);
-  gst_caps_unref(caps);
-
   // Bass and treble as a low and a high shelf, each reaching its full gain
   // about an octave and more beyond its corner (half the gain at the corner).
   g_object_set(equalizer_, "num-bands", 2, nullptr);
@@ -315,8 +302,10 @@ GstElement* GstSession::MakeAudioOutput(GstElement* sink) {
   // The tone stage sits next to the sink, after playbin's queue, so that a
   // change of bass, treble or volume is heard at once and the samples metered
   // are the ones about to be heard.
-  gst_bin_add_many(GST_BIN(bin), convert, format, equalizer_, volume_, convertOut, resample, sink, nullptr);
-  gst_element_link_many(convert, format, equalizer_, volume_, convertOut, resample, sink, nullptr);
+  // The first conversion gives the equalizer a format it takes (16-bit or
+  // float sound passes unconverted).
+  gst_bin_add_many(GST_BIN(bin), convert, equalizer_, volume_, convertOut, resample, sink, nullptr);
+  gst_element_link_many(convert, equalizer_, volume_, convertOut, resample, sink, nullptr);
   GstPad* pad = gst_element_get_static_pad(convert, "sink");
   gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
   gst_object_unref(pad);

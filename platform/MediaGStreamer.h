@@ -6,8 +6,7 @@
 //
 //   [metering tap] where the decoded sound enters playbin's sink stage,
 //   audio-sink: one bin, after playbin's queue:
-//               audioconvert ! S16, F32 or F64 interleaved
-//               ! equalizer-nbands (low shelf, high shelf) ! volume
+//               audioconvert ! equalizer-nbands (low shelf, high shelf) ! volume
 //               ! audioconvert ! audioresample
 //               ! autoaudiosink, or fakesink sync=true
 //   video-sink: appsink handing BGRx frames to the event loop
