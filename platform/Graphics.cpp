@@ -589,27 +589,33 @@ void Graphics::FillPolygon(std::span<const int32_t> points) {
 void Graphics::DrawString(const std::string& text, double x, double y) {
   const auto ix = TryInt32(x), iy = TryInt32(y);
   if (!ix || !iy || text.empty() || !PrepareForDirectAccess(*image_)) return;
-  const QFont& font = Font();
-  const QFontMetricsF metrics(font, image_);
   const QStringList lines = Lines(text);
+  std::optional<QFontMetricsF> metrics;
   QPainter painter;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (lines[i].isEmpty()) continue;
-    const double baseline = *iy + static_cast<double>(i) * metrics.lineSpacing();
+    if (i > 0 && !metrics) metrics.emplace(Font(), image_);
+    const double baseline = *iy + (i > 0 ? static_cast<double>(i) * metrics->lineSpacing() : 0.0);
     if (baseline == std::floor(baseline)) {
       // On whole pixels the line is a picture of itself, made once.
-      const TextSprite& sprite = SpriteFor(lines[i], metrics);
+      const TextSprite& sprite = SpriteFor(lines[i]);
       const QRectF ink = sprite.ink.translated(*ix, baseline);
       if (ink.right() < -1 || ink.left() > image_->width() + 1 || ink.bottom() < -1 ||
           ink.top() > image_->height() + 1)
         continue;
-      if (!painter.isActive() && !painter.begin(image_)) return;
-      painter.drawImage(QPointF(*ix + sprite.offset.x(), baseline + sprite.offset.y()), sprite.image);
+      const QPoint at(*ix + sprite.offset.x(), static_cast<int>(baseline) + sprite.offset.y());
+      if (sprite.solid) {
+        CopyInk(sprite.image, at);
+      } else {
+        if (!painter.isActive() && !painter.begin(image_)) return;
+        painter.drawImage(at, sprite.image);
+      }
       continue;
     }
+    if (!metrics) metrics.emplace(Font(), image_);
     // Only text that can reach the image goes to the painter, which keeps
     // the coordinates it sees small.
-    const QRectF ink = metrics.boundingRect(lines[i]).translated(*ix, baseline);
+    const QRectF ink = metrics->boundingRect(lines[i]).translated(*ix, baseline);
     if (ink.right() < -1 || ink.left() > image_->width() + 1 || ink.bottom() < -1 ||
         ink.top() > image_->height() + 1)
       continue;
@@ -642,11 +648,22 @@ std::string Graphics::LineKey(const QString& line) const {
 QRectF Graphics::TextInk(const std::string& text, double x, double y) const {
   const QStringList lines = Lines(text);
   if (lines.isEmpty() || lines[0].isEmpty()) return {};
-  const QFontMetricsF metrics(Font(), image_);
-  return SpriteFor(lines[0], metrics).ink.translated(x, y);
+  return SpriteFor(lines[0]).ink.translated(x, y);
 }
 
-const Graphics::TextSprite& Graphics::SpriteFor(const QString& line, const QFontMetricsF& metrics) const {
+void Graphics::CopyInk(const QImage& sprite, QPoint at) {
+  // The three formats of the image hold an opaque pixel alike.
+  const QRect target = QRect(at, sprite.size()) & image_->rect();
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const quint32*>(sprite.constScanLine(y - at.y())) - at.x();
+    auto* to = reinterpret_cast<quint32*>(image_->scanLine(y));
+    for (int x = target.left(); x <= target.right(); ++x) {
+      if ((from[x] >> 24) == 0xFF) to[x] = from[x];
+    }
+  }
+}
+
+const Graphics::TextSprite& Graphics::SpriteFor(const QString& line) const {
   // Text drawn without antialiasing sets whole pixels, the same wherever
   // the line stands on whole pixels: the picture of the line, drawn over,
   // sets exactly the pixels that drawing the text there would.
@@ -654,7 +671,7 @@ const Graphics::TextSprite& Graphics::SpriteFor(const QString& line, const QFont
   if (auto found = sprites_.find(key); found != sprites_.end()) return found->second;
   if (sprites_.size() >= 256) sprites_.clear();
   TextSprite sprite;
-  sprite.ink = metrics.boundingRect(line);
+  sprite.ink = QFontMetricsF(Font(), image_).boundingRect(line);
   // A margin around the ink, on whole pixels so the baseline stays on one.
   const int left = static_cast<int>(std::floor(sprite.ink.left())) - 2;
   const int top = static_cast<int>(std::floor(sprite.ink.top())) - 2;
@@ -667,6 +684,17 @@ const Graphics::TextSprite& Graphics::SpriteFor(const QString& line, const QFont
   PrepareTextPainter(painter);
   painter.drawText(QPointF(-left, -top), line);
   painter.end();
+  sprite.solid = true;
+  for (int y = 0; y < sprite.image.height() && sprite.solid; ++y) {
+    const auto* p = reinterpret_cast<const quint32*>(sprite.image.constScanLine(y));
+    for (int x = 0; x < sprite.image.width(); ++x) {
+      const quint32 alpha = p[x] >> 24;
+      if (alpha != 0 && alpha != 0xFF) {
+        sprite.solid = false;
+        break;
+      }
+    }
+  }
   return sprites_.emplace(std::move(key), std::move(sprite)).first->second;
 }
 

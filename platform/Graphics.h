@@ -140,16 +140,20 @@ class Graphics {
 
  private:
   // A line of text as a picture: its pixels, where they stand from the
-  // line's start on the baseline, and the text's ink there.
+  // line's start on the baseline, the text's ink there, and whether every
+  // pixel is either fully set or not at all.
   struct TextSprite {
     QImage image;
     QPoint offset;
     QRectF ink;
+    bool solid = false;
   };
 
   const QFont& Font() const;
   void PrepareTextPainter(QPainter& painter) const;
-  const TextSprite& SpriteFor(const QString& line, const QFontMetricsF& metrics) const;
+  const TextSprite& SpriteFor(const QString& line) const;
+  // Sets the image's pixels where the solid picture's are set.
+  void CopyInk(const QImage& sprite, QPoint at);
   // The cache keys of the current font, and of a line in it and the
   // current colour.
   std::string FontKey() const;
