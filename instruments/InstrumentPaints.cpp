@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "app/Window1.h"
 #include "instruments/MeteringLevels.h"
@@ -126,6 +127,7 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
   // fills, as nothing of it stays.
   std::string shown;
   bool pending = false;
+  std::optional<int32_t> arc;
   int64_t offset = 0;
   for (channel = 0; channel <= int64_t{levels.Channels()} - 1; ++channel) {
     rpmtot = 0;
@@ -142,9 +144,13 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
     }
     // A sum without a whole value (NaN levels) leaves the arc as it is.
     if (!Convertable) {
-      if (const auto level = platform::TryInt32(rpmtot)) PowerLED(*level);
+      if (const auto level = platform::TryInt32(rpmtot)) arc = *level;
     }
   }
+  // The arc is set once per channel; only the last setting can be seen, so
+  // only that one is made, and lamps that merely flicker within a paint ask
+  // for no repaint.
+  if (arc) PowerLED(*arc);
   if (pending) DrawReadOut(g, shown);
   if (HasStopped || PressedStop) {
     g.SetForeColor(RGB(0, 0, 0));
