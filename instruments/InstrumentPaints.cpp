@@ -76,12 +76,14 @@ void DrawReadOut(platform::Graphics& g, const std::string& digits) {
   g.DrawString(digits, 13, 33);
 }
 
-// Whether the digits stay within the box that each redraw fills black first.
+// Whether what the digits set of the canvas lies within the box that each
+// redraw fills black first.
 bool ReadOutInsideItsBox(platform::Graphics& g, const std::string& digits) {
   g.SetTextFont("Digital");
   g.SetTextSize(42);
   g.SetForeColor(Color::FromHex(0xFF0000));
-  return QRectF(0, 0, 82, 45).contains(g.TextInk(digits, 13, 33));
+  const QRectF ink = g.TextInk(digits, 13, 33) & QRectF(0, 0, g.Width(), g.Height());
+  return ink.isEmpty() || QRectF(0, 0, 82, 45).contains(ink);
 }
 
 // One ticker: the title in capitals from (x, YScroll), sent back to the
