@@ -86,8 +86,16 @@ Graphics& Canvas::GetGraphics() {
 }
 
 void Canvas::PaintLater() {
+  // Asked already: the paint it is due covers this one.
+  if (paintDue_) return;
   paintDue_ = true;
-  Post();
+  // Off screen there is nothing to compare: the window system asks for the
+  // canvas when it shows again, and the Paint event runs then.
+  if (OnScreen()) {
+    Post();
+  } else {
+    update();
+  }
 }
 
 void Canvas::Post() {
