@@ -143,12 +143,16 @@ void Canvas::ShowChanges() {
   // Drawn as opaque, the canvas spares the window from drawing what lies
   // beneath it.
   setAttribute(Qt::WA_OpaquePaintEvent, EveryPixelOpaque(image_));
+  showing_ = true;
   update(changed);
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-  // Asked for by the window system while a Paint event was pending.
-  const bool painted = paintDue_;
+  // Asked for by the window system (a first showing, an uncovering, or while
+  // a Paint event was pending) rather than to show what changed: the Paint
+  // event runs.
+  const bool painted = paintDue_ || !showing_;
+  showing_ = false;
   if (painted) {
     RunPaint();
     // The window drew nothing beneath an opaque canvas: when the new image

@@ -10,8 +10,10 @@
 // screen its Paint event draws into the retained image there and then, and
 // only the part of the image that came out different from what is shown is
 // sent to the window system; off screen the Paint event waits until the
-// window system asks for the canvas. A canvas whose image covers every pixel
-// is drawn as opaque, so nothing beneath it is drawn again.
+// window system asks for the canvas. Whenever the window system asks for the
+// canvas for its own reasons (showing it, uncovering it), the Paint event
+// runs too. A canvas whose image covers every pixel is drawn as opaque, so
+// nothing beneath it is drawn again.
 
 #include <QImage>
 #include <functional>
@@ -67,6 +69,8 @@ class Canvas : public RectControl {
   QImage shown_;
   std::unique_ptr<Graphics> graphics_;
   bool paintDue_ = false;
+  // The next repaint shows what the last Paint event changed.
+  bool showing_ = false;
   bool posted_ = false;
   bool eraseBackground_ = true;
   bool doubleBuffer_ = false;
