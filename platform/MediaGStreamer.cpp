@@ -227,6 +227,10 @@ GstSession::~GstSession() {
   // Going to NULL joins the streaming threads, so nothing posts to this
   // object afterwards; calls already queued die with it.
   gst_element_set_state(playbin_, GST_STATE_NULL);
+  if (GstElement* playsink = gst_bin_get_by_name(GST_BIN(playbin_), "playsink")) {
+    g_signal_handlers_disconnect_by_data(playsink, this);
+    gst_object_unref(playsink);
+  }
   GstBus* bus = gst_element_get_bus(playbin_);
   gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
   gst_object_unref(bus);
