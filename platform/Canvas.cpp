@@ -143,7 +143,7 @@ void Canvas::ShowChanges() {
   // Drawn as opaque, the canvas spares the window from drawing what lies
   // beneath it.
   setAttribute(Qt::WA_OpaquePaintEvent, EveryPixelOpaque(image_));
-  showing_ = true;
+  showing_ |= changed;
   update(changed);
 }
 
@@ -151,8 +151,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
   // Asked for by the window system (a first showing, an uncovering, or while
   // a Paint event was pending) rather than to show what changed: the Paint
   // event runs.
-  const bool painted = paintDue_ || !showing_;
-  showing_ = false;
+  const bool painted = paintDue_ || !showing_.contains(event->rect());
+  showing_ = QRect();
   if (painted) {
     RunPaint();
     // The window drew nothing beneath an opaque canvas: when the new image
@@ -191,6 +191,12 @@ bool Canvas::SetProperty(const std::string& name, const PropertyValue& value) {
     return false;
   }
   return true;
+}
+
+void Canvas::hideEvent(QHideEvent* event) {
+  // Shown again, the canvas is asked for whole: its Paint event runs then.
+  showing_ = QRect();
+  QWidget::hideEvent(event);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -50,6 +50,7 @@ class Canvas : public RectControl {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void EnsureImage();
@@ -69,8 +70,9 @@ class Canvas : public RectControl {
   QImage shown_;
   std::unique_ptr<Graphics> graphics_;
   bool paintDue_ = false;
-  // The next repaint shows what the last Paint event changed.
-  bool showing_ = false;
+  // The part of the canvas that the next repaint is to show because the
+  // last Paint event changed it.
+  QRect showing_;
   bool posted_ = false;
   bool eraseBackground_ = true;
   bool doubleBuffer_ = false;
