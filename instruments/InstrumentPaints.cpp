@@ -2,7 +2,9 @@
 // and the tickers. Each reads the metering block afresh; none keeps anything
 // between frames.
 
+#include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "app/Window1.h"
 #include "instruments/MeteringLevels.h"
@@ -74,6 +76,16 @@ void DrawReadOut(platform::Graphics& g, const std::string& digits) {
   g.DrawString(digits, 13, 33);
 }
 
+// Whether what the digits set of the canvas lies within the box that each
+// redraw fills black first.
+bool ReadOutInsideItsBox(platform::Graphics& g, const std::string& digits) {
+  g.SetTextFont("Digital");
+  g.SetTextSize(42);
+  g.SetForeColor(Color::FromHex(0xFF0000));
+  const QRectF ink = g.TextInk(digits, 13, 33) & QRectF(0, 0, g.Width(), g.Height());
+  return ink.isEmpty() || QRectF(0, 0, 82, 45).contains(ink);
+}
+
 // One ticker: the title in capitals from (x, YScroll), sent back to the
 // right edge once it has gone more than `margin` pixels past the left.
 void PaintTicker(Window1& w, platform::Canvas& canvas, platform::Graphics& g, int32_t shift,
@@ -112,8 +124,12 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
   const instruments::MeteringLevels levels(freqResults);
   const double trim = instruments::ToneTrim(BassSlider()->Value(), TrebSlider()->Value());
   // The read-out is redrawn after every band. A redraw with the same digits
-  // as the one before it sets exactly the same pixels, so it is left out.
+  // as the one before it sets exactly the same pixels, so it is left out;
+  // so is one whose digits lie wholly within the box that the next redraw
+  // fills, as nothing of it stays.
   std::string shown;
+  bool pending = false;
+  std::optional<int32_t> arc;
   int64_t offset = 0;
   for (channel = 0; channel <= int64_t{levels.Channels()} - 1; ++channel) {
     rpmtot = 0;
@@ -123,15 +139,21 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
       offset += 4;
       const std::string digits = instruments::RpmText(rpmtot, trim);
       if (digits != shown) {
-        DrawReadOut(g, digits);
+        if (pending && !ReadOutInsideItsBox(g, shown)) DrawReadOut(g, shown);
         shown = digits;
+        pending = true;
       }
     }
     // A sum without a whole value (NaN levels) leaves the arc as it is.
     if (!Convertable) {
-      if (const auto level = platform::TryInt32(rpmtot)) PowerLED(*level);
+      if (const auto level = platform::TryInt32(rpmtot)) arc = *level;
     }
   }
+  // The arc is set once per channel; only the last setting can be seen, so
+  // only that one is made, and lamps that merely flicker within a paint ask
+  // for no repaint.
+  if (arc) PowerLED(*arc);
+  if (pending) DrawReadOut(g, shown);
   if (HasStopped || PressedStop) {
     g.SetForeColor(RGB(0, 0, 0));
     g.FillRect(0, 0, g.Width(), g.Height());

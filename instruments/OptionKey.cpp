@@ -15,7 +15,9 @@ std::optional<bool>& Fixed() {
 
 bool OptionKeyDown() {
   if (Fixed()) return *Fixed();
-  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+  // The modifiers as the program's own key and mouse events left them: asking
+  // the window system instead would cost a round trip on every frame.
+  return QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
 }
 
 void SetOptionKeyForTesting(std::optional<bool> down) { Fixed() = down; }

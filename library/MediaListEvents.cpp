@@ -110,18 +110,27 @@ void Window1::Timer1_Action(platform::Timer&) {
   // When nothing could be measured the block keeps the levels last written.
   platform::GetMovieAudioFrequencyLevels(player->GetMovie(), platform::kMeterStereoMix, freqResults.get());
 
+  // The canvases are looked up once: each band asks them again for the paint
+  // they are already due.
+  platform::Canvas* const voiceLeft = Canvas3();
+  platform::Canvas* const voiceRight = Canvas4();
+  platform::Canvas* const voiceCentre = Canvas5();
+  platform::Canvas* const viz = Viz();
+  platform::Canvas* const rpm = rpmvalue();
+  platform::Canvas* const left = EQL();
+  platform::Canvas* const right = EQR();
   for (channel = 0; channel <= freqResults->Int32Value(0) - 1; ++channel) {
     for (band = 0; band <= freqResults->Int32Value(4) - 1; ++band) {
-      Canvas3()->Invalidate();
-      Canvas4()->Invalidate();
-      Canvas5()->Invalidate();
+      voiceLeft->Invalidate();
+      voiceRight->Invalidate();
+      voiceCentre->Invalidate();
       if (!Convertable) {
-        Viz()->Invalidate();
-        rpmvalue()->Invalidate();
+        viz->Invalidate();
+        rpm->Invalidate();
         if (channel == 0) {
-          EQL()->Invalidate();
+          left->Invalidate();
         } else {
-          EQR()->Invalidate();
+          right->Invalidate();
         }
       }
     }

@@ -1,11 +1,61 @@
 #include "platform/Canvas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWindow>
+#include <cstring>
 
 #include "platform/PropertyStream.h"
 
 namespace platform {
+
+namespace {
+
+// The smallest rectangle that holds every pixel in which two images of the
+// same size and format differ; empty when they are equal.
+QRect Difference(const QImage& a, const QImage& b) {
+  const int w = a.width(), h = a.height();
+  const size_t rowBytes = static_cast<size_t>(w) * 4;
+  int top = -1, bottom = -1, left = w, right = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* pa = reinterpret_cast<const quint32*>(a.constScanLine(y));
+    const auto* pb = reinterpret_cast<const quint32*>(b.constScanLine(y));
+    if (std::memcmp(pa, pb, rowBytes) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int x = 0;
+    while (x < left && pa[x] == pb[x]) ++x;
+    left = std::min(left, x);
+    x = w - 1;
+    while (x > right && pa[x] == pb[x]) --x;
+    right = std::max(right, x);
+  }
+  if (top < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool EveryPixelOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* p = reinterpret_cast<const quint32*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((p[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+// Copies the pixels of `area` from one image into another of the same size.
+void CopyArea(const QImage& from, QImage& to, const QRect& area) {
+  const QRect r = area & from.rect();
+  if (r.isEmpty()) return;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    std::memcpy(to.scanLine(y) + static_cast<size_t>(r.left()) * 4,
+                from.constScanLine(y) + static_cast<size_t>(r.left()) * 4, static_cast<size_t>(r.width()) * 4);
+  }
+}
+
+}  // namespace
 
 Canvas::Canvas(QWidget* parent) : RectControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -31,8 +81,98 @@ void Canvas::EnsureImage() {
 
 Graphics& Canvas::GetGraphics() {
   EnsureImage();
-  update();
+  Post();
   return *graphics_;
+}
+
+void Canvas::PaintLater() {
+  // Asked already: the paint it is due covers this one.
+  if (paintDue_) return;
+  paintDue_ = true;
+  // Off screen there is nothing to compare: the window system asks for the
+  // canvas when it shows again, and the Paint event runs then.
+  if (OnScreen()) {
+    Post();
+  } else {
+    update();
+  }
+}
+
+void Canvas::Post() {
+  if (posted_) return;
+  posted_ = true;
+  QMetaObject::invokeMethod(this, [this] { Settle(); }, Qt::QueuedConnection);
+}
+
+bool Canvas::OnScreen() const {
+  const QWidget* top = window();
+  const QWindow* handle = top ? top->windowHandle() : nullptr;
+  return isVisible() && handle && handle->isExposed();
+}
+
+void Canvas::Settle() {
+  posted_ = false;
+  if (!OnScreen()) {
+    // The window system asks for the canvas when it shows again; the Paint
+    // event runs then.
+    update();
+    return;
+  }
+  if (paintDue_) RunPaint();
+  ShowChanges();
+}
+
+void Canvas::RunPaint() {
+  paintDue_ = false;
+  EnsureImage();
+  if (eraseBackground_) image_.fill(Qt::transparent);
+  if (Paint) Paint(*this, *graphics_);
+}
+
+void Canvas::ShowChanges() {
+  EnsureImage();
+  QRect changed;
+  if (shown_.size() != image_.size()) {
+    shown_ = QImage(image_.size(), image_.format());
+    changed = image_.rect();
+  } else {
+    changed = Difference(image_, shown_);
+  }
+  if (changed.isEmpty()) return;
+  CopyArea(image_, shown_, changed);
+  // Drawn as opaque, the canvas spares the window from drawing what lies
+  // beneath it.
+  setAttribute(Qt::WA_OpaquePaintEvent, EveryPixelOpaque(image_));
+  showing_ |= changed;
+  update(changed);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+  // Asked for by the window system (a first showing, an uncovering, or while
+  // a Paint event was pending) rather than to show what changed: the Paint
+  // event runs.
+  const bool painted = paintDue_ || !showing_.contains(event->rect());
+  showing_ = QRect();
+  if (painted) {
+    RunPaint();
+    // The window drew nothing beneath an opaque canvas: when the new image
+    // lets something show through, draw the canvas again with it.
+    const bool opaque = EveryPixelOpaque(image_);
+    if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+      setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+      if (!opaque) update();
+    }
+  }
+  QPainter p(this);
+  // One rectangle at a time: a plain rectangular clip lets the image go to
+  // the window as a straight copy.
+  for (const QRect& r : event->region()) {
+    p.setClipRect(r);
+    p.drawImage(r.topLeft(), image_, r);
+    if (shown_.size() == image_.size()) CopyArea(image_, shown_, r);
+  }
+  p.end();
+  if (painted) Post();
 }
 
 bool Canvas::SetProperty(const std::string& name, const PropertyValue& value) {
@@ -53,17 +193,15 @@ bool Canvas::SetProperty(const std::string& name, const PropertyValue& value) {
   return true;
 }
 
+void Canvas::hideEvent(QHideEvent* event) {
+  // Shown again, the canvas is asked for whole: its Paint event runs then.
+  showing_ = QRect();
+  QWidget::hideEvent(event);
+}
+
 void Canvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   EnsureImage();
-}
-
-void Canvas::paintEvent(QPaintEvent*) {
-  EnsureImage();
-  if (eraseBackground_) image_.fill(Qt::transparent);
-  if (Paint) Paint(*this, *graphics_);
-  QPainter p(this);
-  p.drawImage(0, 0, image_);
 }
 
 }  // namespace platform

@@ -4,6 +4,16 @@
 // Graphics() outside a Paint event lasts until it is drawn over. With
 // EraseBackground on, the image is cleared to transparent before each Paint,
 // so the window's backdrop shows wherever the handler draws nothing.
+//
+// Invalidate and Refresh ask for a Paint event, which runs once the event
+// loop is back, however often they were called. While the canvas is on
+// screen its Paint event draws into the retained image there and then, and
+// only the part of the image that came out different from what is shown is
+// sent to the window system; off screen the Paint event waits until the
+// window system asks for the canvas. Whenever the window system asks for the
+// canvas for its own reasons (showing it, uncovering it), the Paint event
+// runs too. A canvas whose image covers every pixel is drawn as opaque, so
+// nothing beneath it is drawn again.
 
 #include <QImage>
 #include <functional>
@@ -22,10 +32,13 @@ class Canvas : public RectControl {
   std::string_view ClassName() const override { return "Canvas"; }
 
   // The drawing context of the retained image; the canvas shows the result
-  // at its next repaint.
+  // once the event loop is back.
   Graphics& GetGraphics();
   bool EraseBackground() const { return eraseBackground_; }
   bool DoubleBuffer() const { return doubleBuffer_; }
+
+  void Refresh() override { PaintLater(); }
+  void Invalidate() override { PaintLater(); }
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
@@ -37,12 +50,30 @@ class Canvas : public RectControl {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void EnsureImage();
+  void PaintLater();
+  // Asks for the Paint event and for a look at what changed, once.
+  void Post();
+  // Runs the pending Paint event on screen and shows what it changed.
+  void Settle();
+  // Erases (with EraseBackground on) and runs the Paint event.
+  void RunPaint();
+  // Shows the part of the image that differs from what is shown.
+  void ShowChanges();
+  bool OnScreen() const;
 
   QImage image_;
+  // What the window system was last given, to compare against.
+  QImage shown_;
   std::unique_ptr<Graphics> graphics_;
+  bool paintDue_ = false;
+  // The part of the canvas that the next repaint is to show because the
+  // last Paint event changed it.
+  QRect showing_;
+  bool posted_ = false;
   bool eraseBackground_ = true;
   bool doubleBuffer_ = false;
   bool useFocusRing_ = false, acceptFocus_ = false, acceptTabs_ = false;

@@ -74,8 +74,8 @@ class RectControl : public QWidget, public Control {
   void SetEnabled(bool v) { setEnabled(v); }
 
   // Redraw later (Refresh, Invalidate).
-  void Refresh() { update(); }
-  void Invalidate() { update(); }
+  virtual void Refresh() { update(); }
+  virtual void Invalidate() { update(); }
 
   const std::string& InitialParent() const { return initialParent_; }
   bool LockLeft() const { return lockLeft_; }

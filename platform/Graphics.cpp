@@ -736,26 +736,31 @@ void Graphics::SetPenWidth(int32_t w) { penWidth_ = std::clamp(w, 0, kMaxPen); }
 void Graphics::SetPenHeight(int32_t h) { penHeight_ = std::clamp(h, 0, kMaxPen); }
 
 void Graphics::SetTextFont(const std::string& name) {
+  if (textFont_ == name) return;
   textFont_ = name;
   font_.reset();
 }
 
 void Graphics::SetTextSize(double size) {
+  if (textSize_ == size) return;
   textSize_ = size;
   font_.reset();
 }
 
 void Graphics::SetBold(bool on) {
+  if (bold_ == on) return;
   bold_ = on;
   font_.reset();
 }
 
 void Graphics::SetItalic(bool on) {
+  if (italic_ == on) return;
   italic_ = on;
   font_.reset();
 }
 
 void Graphics::SetUnderline(bool on) {
+  if (underline_ == on) return;
   underline_ = on;
   font_.reset();
 }
@@ -862,35 +867,127 @@ void Graphics::FillPolygon(std::span<const int32_t> points) {
 void Graphics::DrawString(const std::string& text, double x, double y) {
   const auto ix = TryInt32(x), iy = TryInt32(y);
   if (!ix || !iy || text.empty() || !PrepareForDirectAccess(*image_)) return;
-  const QFont& font = Font();
-  const QFontMetricsF metrics(font, image_);
   const QStringList lines = Lines(text);
+  std::optional<QFontMetricsF> metrics;
   QPainter painter;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (lines[i].isEmpty()) continue;
-    const double baseline = *iy + static_cast<double>(i) * metrics.lineSpacing();
+    if (i > 0 && !metrics) metrics.emplace(Font(), image_);
+    const double baseline = *iy + (i > 0 ? static_cast<double>(i) * metrics->lineSpacing() : 0.0);
+    if (baseline == std::floor(baseline)) {
+      // On whole pixels the line is a picture of itself, made once.
+      const TextSprite& sprite = SpriteFor(lines[i]);
+      const QRectF ink = sprite.ink.translated(*ix, baseline);
+      if (ink.right() < -1 || ink.left() > image_->width() + 1 || ink.bottom() < -1 ||
+          ink.top() > image_->height() + 1)
+        continue;
+      const QPoint at(*ix + sprite.offset.x(), static_cast<int>(baseline) + sprite.offset.y());
+      if (sprite.solid) {
+        CopyInk(sprite.image, at);
+      } else {
+        if (!painter.isActive() && !painter.begin(image_)) return;
+        painter.drawImage(at, sprite.image);
+      }
+      continue;
+    }
+    if (!metrics) metrics.emplace(Font(), image_);
     // Only text that can reach the image goes to the painter, which keeps
     // the coordinates it sees small.
-    const QRectF ink = metrics.boundingRect(lines[i]).translated(*ix, baseline);
+    const QRectF ink = metrics->boundingRect(lines[i]).translated(*ix, baseline);
     if (ink.right() < -1 || ink.left() > image_->width() + 1 || ink.bottom() < -1 ||
         ink.top() > image_->height() + 1)
       continue;
-    if (!painter.isActive()) {
-      if (!painter.begin(image_)) return;
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      // The font decides whether its text is smoothed (FontFor).
-      painter.setRenderHint(QPainter::TextAntialiasing, true);
-      painter.setFont(font);
-      painter.setPen(QColor(foreColor_.red, foreColor_.green, foreColor_.blue));
-    }
+    if (!painter.isActive() && !painter.begin(image_)) return;
+    PrepareTextPainter(painter);
     painter.drawText(QPointF(*ix, baseline), lines[i]);
   }
 }
 
+void Graphics::PrepareTextPainter(QPainter& painter) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // The font decides whether its text is smoothed (FontFor).
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setFont(Font());
+  painter.setPen(QColor(foreColor_.red, foreColor_.green, foreColor_.blue));
+}
+
+std::string Graphics::FontKey() const {
+  return textFont_ + '\0' + std::to_string(textSize_) + (bold_ ? "b" : "") + (italic_ ? "i" : "") +
+         (underline_ ? "u" : "") + '\0';
+}
+
+std::string Graphics::LineKey(const QString& line) const {
+  std::string key = FontKey();
+  key += std::to_string(foreColor_.Hex());
+  key += '\0';
+  key += line.toStdString();
+  return key;
+}
+
+QRectF Graphics::TextInk(const std::string& text, double x, double y) const {
+  const QStringList lines = Lines(text);
+  if (lines.isEmpty() || lines[0].isEmpty()) return {};
+  return SpriteFor(lines[0]).ink.translated(x, y);
+}
+
+void Graphics::CopyInk(const QImage& sprite, QPoint at) {
+  // The three formats of the image hold an opaque pixel alike.
+  const QRect target = QRect(at, sprite.size()) & image_->rect();
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const quint32*>(sprite.constScanLine(y - at.y())) - at.x();
+    auto* to = reinterpret_cast<quint32*>(image_->scanLine(y));
+    for (int x = target.left(); x <= target.right(); ++x) {
+      if ((from[x] >> 24) == 0xFF) to[x] = from[x];
+    }
+  }
+}
+
+const Graphics::TextSprite& Graphics::SpriteFor(const QString& line) const {
+  // Text drawn on whole pixels looks the same wherever the line stands: the
+  // picture of the line, drawn over, sets the pixels that drawing the text
+  // there would (copied where its ink is opaque, blended where the font
+  // smooths its edges).
+  std::string key = LineKey(line);
+  if (auto found = sprites_.find(key); found != sprites_.end()) return found->second;
+  if (sprites_.size() >= 256) sprites_.clear();
+  TextSprite sprite;
+  sprite.ink = QFontMetricsF(Font(), image_).boundingRect(line);
+  // A margin around the ink, on whole pixels so the baseline stays on one.
+  const int left = static_cast<int>(std::floor(sprite.ink.left())) - 2;
+  const int top = static_cast<int>(std::floor(sprite.ink.top())) - 2;
+  const int right = static_cast<int>(std::ceil(sprite.ink.right())) + 2;
+  const int bottom = static_cast<int>(std::ceil(sprite.ink.bottom())) + 2;
+  sprite.offset = QPoint(left, top);
+  sprite.image = QImage(std::max(1, right - left), std::max(1, bottom - top), QImage::Format_ARGB32_Premultiplied);
+  sprite.image.fill(Qt::transparent);
+  QPainter painter(&sprite.image);
+  PrepareTextPainter(painter);
+  painter.drawText(QPointF(-left, -top), line);
+  painter.end();
+  sprite.solid = true;
+  for (int y = 0; y < sprite.image.height() && sprite.solid; ++y) {
+    const auto* p = reinterpret_cast<const quint32*>(sprite.image.constScanLine(y));
+    for (int x = 0; x < sprite.image.width(); ++x) {
+      const quint32 alpha = p[x] >> 24;
+      if (alpha != 0 && alpha != 0xFF) {
+        sprite.solid = false;
+        break;
+      }
+    }
+  }
+  return sprites_.emplace(std::move(key), std::move(sprite)).first->second;
+}
+
 double Graphics::StringWidth(const std::string& text) const {
+  // Kept by font (the colour plays no part) and text: a ticker measures its
+  // title on every frame.
+  std::string key = FontKey() + text;
+  if (auto found = widths_.find(key); found != widths_.end()) return found->second;
+  if (widths_.size() >= 256) widths_.clear();
   const QFontMetricsF metrics(Font(), image_);
   double widest = 0;
   for (const QString& line : Lines(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  widths_.emplace(std::move(key), widest);
   return widest;
 }
 

@@ -41,10 +41,16 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRectF>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
+
+class QFontMetricsF;
+class QPainter;
 
 #include "platform/Color.h"
 #include "platform/RGBSurface.h"
@@ -116,6 +122,9 @@ class Graphics {
   // The current font's line spacing and ascent.
   double TextHeight() const;
   double TextAscent() const;
+  // The pixels that DrawString(text, x, y) may set, as a rectangle around
+  // (x, y) on the first line's baseline; the first line only.
+  QRectF TextInk(const std::string& text, double x, double y) const;
 
   // Copies the picture's pixels with its top-left corner at (x, y).
   void DrawPicture(const Picture& picture, double x, double y);
@@ -130,7 +139,25 @@ class Graphics {
   QImage* Image() const { return image_; }
 
  private:
+  // A line of text as a picture: its pixels, where they stand from the
+  // line's start on the baseline, the text's ink there, and whether every
+  // pixel is either fully set or not at all.
+  struct TextSprite {
+    QImage image;
+    QPoint offset;
+    QRectF ink;
+    bool solid = false;
+  };
+
   const QFont& Font() const;
+  void PrepareTextPainter(QPainter& painter) const;
+  const TextSprite& SpriteFor(const QString& line) const;
+  // Sets the image's pixels where the solid picture's are set.
+  void CopyInk(const QImage& sprite, QPoint at);
+  // The cache keys of the current font, and of a line in it and the
+  // current colour.
+  std::string FontKey() const;
+  std::string LineKey(const QString& line) const;
   void FillBox(double x, double y, double width, double height, Color c);
 
   QImage* image_;
@@ -144,6 +171,10 @@ class Graphics {
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
   mutable std::optional<QFont> font_;
+  // Lines drawn lately, by font, colour and text.
+  mutable std::unordered_map<std::string, TextSprite> sprites_;
+  // Widths measured lately, by font and text.
+  mutable std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace platform

@@ -183,7 +183,11 @@ class GstSession : public QObject, public MediaSession {
   void Ended();
   void Failed(const std::string& message);
 
+  // Puts the metering tap on `pad`.
+  void Tap(GstPad* pad);
+
   static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, gpointer self);
+  static void OnPlaySinkPad(GstElement* playsink, GstPad* pad, gpointer self);
   static GstPadProbeReturn OnAudio(GstPad* pad, GstPadProbeInfo* info, gpointer self);
   static GstFlowReturn OnVideoSample(GstAppSink* sink, gpointer self);
   static GstFlowReturn OnVideoPreroll(GstAppSink* sink, gpointer self);
@@ -213,6 +217,10 @@ class GstSession : public QObject, public MediaSession {
   GstSegment segment_;
   std::atomic<int> channels_{0};
   GstAudioFormat format_ = GST_AUDIO_FORMAT_UNKNOWN;
+  bool interleaved_ = true;
+  // Other formats are unpacked into these first.
+  std::vector<guint8> unpacked_;
+  std::vector<float> scaled_;
 
   std::mutex frameMutex_;
   QImage frame_;
@@ -224,6 +232,10 @@ GstSession::~GstSession() {
   // Going to NULL joins the streaming threads, so nothing posts to this
   // object afterwards; calls already queued die with it.
   gst_element_set_state(playbin_, GST_STATE_NULL);
+  if (GstElement* playsink = gst_bin_get_by_name(GST_BIN(playbin_), "playsink")) {
+    g_signal_handlers_disconnect_by_data(playsink, this);
+    gst_object_unref(playsink);
+  }
   GstBus* bus = gst_element_get_bus(playbin_);
   gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
   gst_object_unref(bus);
@@ -248,6 +260,17 @@ bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fake
   guint flags = kPlayAudio | kNativeAudio;
   if (video) flags |= kPlayVideo;
   g_object_set(playbin_, "uri", uri.c_str(), "flags", flags, "audio-sink", output, nullptr);
+  // The metering tap sits where the decoded sound enters playbin's sink
+  // stage, ahead of the queue in front of the sink. That queue holds up to a
+  // second of sound, so the meter has the samples around the position being
+  // heard, later ones included, and can centre every analysis window on it.
+  if (GstElement* playsink = gst_bin_get_by_name(GST_BIN(playbin_), "playsink")) {
+    g_signal_connect(playsink, "pad-added", G_CALLBACK(&GstSession::OnPlaySinkPad), this);
+    gst_object_unref(playsink);
+  } else if (GstPad* tap = gst_element_get_static_pad(equalizer_, "sink")) {
+    Tap(tap);
+    gst_object_unref(tap);
+  }
   if (video) {
     GstElement* videoSink = MakeVideoSink();
     if (!videoSink) return false;
@@ -262,25 +285,17 @@ bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fake
 GstElement* GstSession::MakeAudioOutput(GstElement* sink) {
   GstElement* bin = gst_bin_new(nullptr);
   GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
-  GstElement* format = gst_element_factory_make("capsfilter", nullptr);
   equalizer_ = gst_element_factory_make("equalizer-nbands", nullptr);
   volume_ = gst_element_factory_make("volume", nullptr);
   GstElement* convertOut = gst_element_factory_make("audioconvert", nullptr);
   GstElement* resample = gst_element_factory_make("audioresample", nullptr);
-  if (!convert || !format || !equalizer_ || !volume_ || !convertOut || !resample) {
-    for (GstElement* e : {convert, format, equalizer_, volume_, convertOut, resample, sink})
+  if (!convert || !equalizer_ || !volume_ || !convertOut || !resample) {
+    for (GstElement* e : {convert, equalizer_, volume_, convertOut, resample, sink})
       if (e) gst_object_unref(gst_object_ref_sink(e));
     gst_object_unref(gst_object_ref_sink(bin));
     equalizer_ = volume_ = nullptr;
     return nullptr;
   }
-  // The formats the equalizer takes; the usual 16-bit and float sound passes
-  // unconverted, anything else becomes float.
-  GstCaps* caps = gst_caps_from_string("audio/x-raw, format=(string){ " GST_AUDIO_NE(S16) ", " GST_AUDIO_NE(
-      F32) ", " GST_AUDIO_NE(F64) " }, layout=(string)interleaved");
-  g_object_set(format, "caps", caps, nullptr);
-  gst_caps_unref(caps);
-
   // Bass and treble as a low and a high shelf, each reaching its full gain
   // about an octave and more beyond its corner (half the gain at the corner).
   g_object_set(equalizer_, "num-bands", 2, nullptr);
@@ -296,20 +311,30 @@ GstElement* GstSession::MakeAudioOutput(GstElement* sink) {
   // The tone stage sits next to the sink, after playbin's queue, so that a
   // change of bass, treble or volume is heard at once and the samples metered
   // are the ones about to be heard.
-  gst_bin_add_many(GST_BIN(bin), convert, format, equalizer_, volume_, convertOut, resample, sink, nullptr);
-  gst_element_link_many(convert, format, equalizer_, volume_, convertOut, resample, sink, nullptr);
+  // The first conversion gives the equalizer a format it takes (16-bit or
+  // float sound passes unconverted).
+  gst_bin_add_many(GST_BIN(bin), convert, equalizer_, volume_, convertOut, resample, sink, nullptr);
+  gst_element_link_many(convert, equalizer_, volume_, convertOut, resample, sink, nullptr);
   GstPad* pad = gst_element_get_static_pad(convert, "sink");
   gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
   gst_object_unref(pad);
+  return bin;
+}
 
-  // The metering tap: the signal before the tone and volume stage.
-  GstPad* tap = gst_element_get_static_pad(format, "src");
-  gst_pad_add_probe(tap,
+void GstSession::Tap(GstPad* pad) {
+  // The signal before the tone and volume stage.
+  gst_pad_add_probe(pad,
                     static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM |
                                                  GST_PAD_PROBE_TYPE_EVENT_FLUSH),
                     &GstSession::OnAudio, this, nullptr);
-  gst_object_unref(tap);
-  return bin;
+}
+
+void GstSession::OnPlaySinkPad(GstElement*, GstPad* pad, gpointer data) {
+  if (GST_PAD_DIRECTION(pad) != GST_PAD_SINK) return;
+  gchar* name = gst_pad_get_name(pad);
+  const bool sound = name && g_str_has_prefix(name, "audio");
+  g_free(name);
+  if (sound) static_cast<GstSession*>(data)->Tap(pad);
 }
 
 GstElement* GstSession::MakeVideoSink() {
@@ -403,6 +428,7 @@ bool GstSession::MeasureLevels(int32_t bands, float* left, float* right) {
 
 void GstSession::PushSamples(const guint8* data, size_t bytes, double time) {
   const size_t channels = static_cast<size_t>(channels_.load());
+  if (!interleaved_ || channels == 0) return;
   switch (format_) {
     case GST_AUDIO_FORMAT_F32:
       meter_.Push(reinterpret_cast<const float*>(data), bytes / (sizeof(float) * channels), time);
@@ -413,8 +439,24 @@ void GstSession::PushSamples(const guint8* data, size_t bytes, double time) {
     case GST_AUDIO_FORMAT_F64:
       meter_.Push(reinterpret_cast<const double*>(data), bytes / (sizeof(double) * channels), time);
       break;
-    default:
+    default: {
+      // Any other format is unpacked to 32-bit integers or doubles first.
+      const GstAudioFormatInfo* info = gst_audio_format_get_info(format_);
+      if (!info || !info->unpack_func || info->width <= 0) break;
+      const size_t frames = bytes / (static_cast<size_t>(info->width / 8) * channels);
+      const bool wide = info->unpack_format == GST_AUDIO_FORMAT_F64;
+      unpacked_.resize(frames * channels * (wide ? sizeof(double) : sizeof(gint32)));
+      info->unpack_func(info, GST_AUDIO_PACK_FLAG_NONE, unpacked_.data(), data, static_cast<gint>(frames * channels));
+      if (wide) {
+        meter_.Push(reinterpret_cast<const double*>(unpacked_.data()), frames, time);
+        break;
+      }
+      scaled_.resize(frames * channels);
+      const auto* wholes = reinterpret_cast<const gint32*>(unpacked_.data());
+      for (size_t i = 0; i < scaled_.size(); ++i) scaled_[i] = static_cast<float>(wholes[i]) / 2147483648.0f;
+      meter_.Push(scaled_.data(), frames, time);
       break;
+    }
   }
 }
 
@@ -518,6 +560,7 @@ GstPadProbeReturn GstSession::OnAudio(GstPad*, GstPadProbeInfo* info, gpointer d
           places.push_back(PlaceOf(GST_AUDIO_INFO_POSITION(&audio, c), c));
         self->meter_.Configure(GST_AUDIO_INFO_RATE(&audio), AudioMeter::FoldsFor(places));
         self->format_ = GST_AUDIO_INFO_FORMAT(&audio);
+        self->interleaved_ = GST_AUDIO_INFO_LAYOUT(&audio) == GST_AUDIO_LAYOUT_INTERLEAVED;
         self->channels_ = GST_AUDIO_INFO_CHANNELS(&audio);
       }
       break;

@@ -4,15 +4,17 @@
 // Discovery runs GstDiscoverer synchronously with a time limit. A session is
 // one playbin:
 //
+//   [metering tap] where the decoded sound enters playbin's sink stage,
 //   audio-sink: one bin, after playbin's queue:
-//               audioconvert ! S16, F32 or F64 interleaved [metering tap]
-//               ! equalizer-nbands (low shelf, high shelf) ! volume
+//               audioconvert ! equalizer-nbands (low shelf, high shelf) ! volume
 //               ! audioconvert ! audioresample
 //               ! autoaudiosink, or fakesink sync=true
 //   video-sink: appsink handing BGRx frames to the event loop
 //
-// Next to the sink, a change of tone or volume is heard at once, and the
-// tap sees samples only a moment before they are heard.
+// Next to the sink, a change of tone or volume is heard at once. The tap,
+// ahead of playbin's queue, sees samples up to a second before they are
+// heard, so the meter can centre its analysis windows, the longest ones too,
+// on the position being heard.
 //
 // The metering tap is a pad probe that pushes every buffer, with its stream
 // time, into an AudioMeter; the levels are measured at the position reported

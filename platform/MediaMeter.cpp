@@ -1,17 +1,12 @@
 #include "platform/MediaMeter.h"
 
+#include <fftw3.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace platform {
-
-// Real and imaginary parts in separate arrays, so that the butterflies run
-// four at a time.
-struct SplitSpectrum {
-  std::vector<float> re, im;
-};
 
 namespace {
 
@@ -63,95 +58,40 @@ double DecimationPower(double hz, double rate, size_t d) {
   return std::max(1e-6, std::pow(amplitude * amplitude, static_cast<double>(kFilterBoxes)));
 }
 
-// Four floats as one value; the compiler maps it onto the machine's vector
-// registers where it has them.
-typedef float Four __attribute__((vector_size(16)));
+// A single-precision FFTW plan for the forward complex transform of one
+// size, in place on its own array. FFTW's planner is not thread-safe, so
+// plans are made and destroyed under one lock. Planned by estimate: quick to
+// make, and it leaves the array alone.
+class FftPlan {
+ public:
+  explicit FftPlan(size_t n) : size_(n) {
+    std::lock_guard lock(PlannerMutex());
+    data_ = fftwf_alloc_complex(n);
+    if (data_) plan_ = fftwf_plan_dft_1d(static_cast<int>(n), data_, data_, FFTW_FORWARD, FFTW_ESTIMATE);
+  }
+  ~FftPlan() {
+    std::lock_guard lock(PlannerMutex());
+    if (plan_) fftwf_destroy_plan(plan_);
+    fftwf_free(data_);
+  }
+  FftPlan(const FftPlan&) = delete;
+  FftPlan& operator=(const FftPlan&) = delete;
 
-Four LoadFour(const float* p) {
-  Four v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
+  bool Ready() const { return plan_ != nullptr; }
+  size_t Size() const { return size_; }
+  // The array the transform runs on, real and imaginary parts interleaved.
+  fftwf_complex* Data() { return data_; }
+  void Run() { fftwf_execute(plan_); }
 
-void StoreFour(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
-
-// What an FFT of one size needs besides the data: the index pairs its
-// bit-reversal swaps, and for each stage from the third on (half-length h =
-// 4, 8, ... n / 2) the twiddles exp(-2 pi i k / 2h), k < h, stored from
-// index h on.
-struct FftTables {
-  std::vector<std::pair<uint32_t, uint32_t>> swaps;
-  SplitSpectrum twiddles;
+ private:
+  static std::mutex& PlannerMutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  size_t size_;
+  fftwf_complex* data_ = nullptr;
+  fftwf_plan plan_ = nullptr;
 };
-
-FftTables MakeFftTables(size_t n) {
-  FftTables t;
-  for (size_t i = 1, j = 0; i < n; ++i) {
-    size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) t.swaps.emplace_back(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
-  }
-  t.twiddles.re.assign(std::max<size_t>(n, 4), 1.0f);
-  t.twiddles.im.assign(std::max<size_t>(n, 4), 0.0f);
-  for (size_t h = 4; h < n; h <<= 1) {
-    for (size_t k = 0; k < h; ++k) {
-      const double angle = -std::numbers::pi * static_cast<double>(k) / static_cast<double>(h);
-      t.twiddles.re[h + k] = static_cast<float>(std::cos(angle));
-      t.twiddles.im[h + k] = static_cast<float>(std::sin(angle));
-    }
-  }
-  return t;
-}
-
-// In-place iterative radix-2 FFT of a power-of-two size of at least 8.
-void Fft(SplitSpectrum& a, const FftTables& tables) {
-  const size_t n = a.re.size();
-  float* re = a.re.data();
-  float* im = a.im.data();
-  for (const auto& [i, j] : tables.swaps) {
-    std::swap(re[i], re[j]);
-    std::swap(im[i], im[j]);
-  }
-  // The first two stages need no multiplications: their twiddles are 1
-  // and -i.
-  for (size_t i = 0; i < n; i += 4) {
-    const float r0 = re[i] + re[i + 1], i0 = im[i] + im[i + 1];
-    const float r1 = re[i] - re[i + 1], i1 = im[i] - im[i + 1];
-    const float r2 = re[i + 2] + re[i + 3], i2 = im[i + 2] + im[i + 3];
-    // (z2 - z3) * -i
-    const float r3 = im[i + 2] - im[i + 3], i3 = re[i + 3] - re[i + 2];
-    re[i] = r0 + r2;
-    im[i] = i0 + i2;
-    re[i + 2] = r0 - r2;
-    im[i + 2] = i0 - i2;
-    re[i + 1] = r1 + r3;
-    im[i + 1] = i1 + i3;
-    re[i + 3] = r1 - r3;
-    im[i + 3] = i1 - i3;
-  }
-  for (size_t half = 4; half < n; half <<= 1) {
-    const float* wr = tables.twiddles.re.data() + half;
-    const float* wi = tables.twiddles.im.data() + half;
-    for (size_t i = 0; i < n; i += 2 * half) {
-      float* loR = re + i;
-      float* loI = im + i;
-      float* hiR = re + i + half;
-      float* hiI = im + i + half;
-      for (size_t k = 0; k < half; k += 4) {
-        const Four br = LoadFour(hiR + k), bi = LoadFour(hiI + k);
-        const Four cr = LoadFour(wr + k), ci = LoadFour(wi + k);
-        const Four tr = br * cr - bi * ci;
-        const Four ti = br * ci + bi * cr;
-        const Four ar = LoadFour(loR + k), ai = LoadFour(loI + k);
-        StoreFour(hiR + k, ar - tr);
-        StoreFour(hiI + k, ai - ti);
-        StoreFour(loR + k, ar + tr);
-        StoreFour(loI + k, ai + ti);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -188,7 +128,8 @@ struct AudioMeter::Plan {
   struct Resolution {
     size_t frames = 0;
     std::vector<float> window;
-    FftTables fft;
+    // Used by one Measure at a time.
+    std::shared_ptr<FftPlan> fft;
     double fullScale = 1;
   };
   int32_t rate = 0;
@@ -365,7 +306,7 @@ std::shared_ptr<const AudioMeter::Plan> AudioMeter::PlanFor(int32_t bands) const
     // By Parseval, a sine of amplitude A puts A^2 * n * sum(w^2) / 4 into
     // the positive-frequency bins.
     r.fullScale = static_cast<double>(n) * sumSquares / 4.0;
-    r.fft = MakeFftTables(n);
+    r.fft = std::make_shared<FftPlan>(n);
     p.resolutions.push_back(std::move(r));
   }
 
@@ -415,8 +356,10 @@ bool AudioMeter::Measure(double time, int32_t bands, float* left, float* right) 
     std::lock_guard lock(mutex_);
     if (rate_ == 0 || streams_.front().count == 0) return false;
     plan = PlanFor(bands);
+    for (const Plan::Resolution& res : plan->resolutions) {
+      if (!res.fft->Ready()) return false;
+    }
     const double frame = std::isfinite(time) ? FrameAt(time) : static_cast<double>(streams_.front().count);
-    spectra_.resize(streams_.size());
     double centre = frame;
     for (size_t i = 0; i < streams_.size(); ++i) {
       const Stream& s = streams_[i];
@@ -432,36 +375,33 @@ bool AudioMeter::Measure(double time, int32_t bands, float* left, float* right) 
       const int64_t oldest = static_cast<int64_t>(s.Oldest());
       const size_t mask = s.left.size() - 1;
       // One complex FFT carries both real channels: z = l + i r.
-      SplitSpectrum& data = spectra_[i];
-      data.re.resize(res.frames);
-      data.im.resize(res.frames);
+      fftwf_complex* data = res.fft->Data();
       // Samples [first, last) of the window are there; the rest is silence.
       const size_t first = static_cast<size_t>(std::clamp<int64_t>(oldest - start, 0, n));
       const size_t last = static_cast<size_t>(std::clamp<int64_t>(count - start, static_cast<int64_t>(first), n));
-      std::fill(data.re.begin(), data.re.begin() + static_cast<ptrdiff_t>(first), 0.0f);
-      std::fill(data.im.begin(), data.im.begin() + static_cast<ptrdiff_t>(first), 0.0f);
+      float* flat = &data[0][0];
+      std::fill(flat, flat + 2 * first, 0.0f);
       for (size_t k = first; k < last; ++k) {
         const size_t slot = static_cast<size_t>(start + static_cast<int64_t>(k)) & mask;
-        data.re[k] = s.left[slot] * res.window[k];
-        data.im[k] = s.right[slot] * res.window[k];
+        data[k][0] = s.left[slot] * res.window[k];
+        data[k][1] = s.right[slot] * res.window[k];
       }
-      std::fill(data.re.begin() + static_cast<ptrdiff_t>(last), data.re.end(), 0.0f);
-      std::fill(data.im.begin() + static_cast<ptrdiff_t>(last), data.im.end(), 0.0f);
+      std::fill(flat + 2 * last, flat + 2 * res.frames, 0.0f);
     }
   }
-  for (size_t i = 0; i < spectra_.size(); ++i) Fft(spectra_[i], plan->resolutions[i].fft);
+  for (const Plan::Resolution& res : plan->resolutions) res.fft->Run();
 
   for (int32_t b = 0; b < bands; ++b) {
     const size_t band = static_cast<size_t>(b);
     const size_t which = plan->streamOf[band];
-    const SplitSpectrum& z = spectra_[which];
-    const size_t n = z.re.size();
+    const fftwf_complex* z = plan->resolutions[which].fft->Data();
+    const size_t n = plan->resolutions[which].fft->Size();
     double powerLeft = 0, powerRight = 0;
     for (size_t k = plan->bins[band].first; k < plan->bins[band].second; ++k) {
       // With Z(k) and conj Z(n - k): L(k) = (Z(k) + conj Z(n - k)) / 2 and
       // R(k) = (Z(k) - conj Z(n - k)) / 2i.
       const size_t m = (n - k) & (n - 1);
-      const double zr = z.re[k], zi = z.im[k], mr = z.re[m], mi = -static_cast<double>(z.im[m]);
+      const double zr = z[k][0], zi = z[k][1], mr = z[m][0], mi = -static_cast<double>(z[m][1]);
       powerLeft += ((zr + mr) * (zr + mr) + (zi + mi) * (zi + mi)) / 4.0;
       powerRight += ((zr - mr) * (zr - mr) + (zi - mi) * (zi - mi)) / 4.0;
     }

@@ -6,10 +6,11 @@
 // left and a right channel and keeps the last few seconds of both, at the
 // input rate and, filtered and decimated as they arrive, at about 5.5 kHz and
 // 1.4 kHz. Asked for the levels at a stream time (the position being heard),
-// it takes a Hann-windowed FFT of each of the three streams around that time
-// (windows of about 23, 93 and 370 ms) and sums the power of log-spaced bands
-// from 40 Hz to 16 kHz, each band from the quickest stream that still gives
-// it several bins.
+// it takes a Hann-windowed FFT (FFTW, single precision) of each of the three
+// streams centred on that time (windows of about 23, 93 and 370 ms; a window
+// reaches past that time only as far as samples have been pushed) and sums
+// the power of log-spaced bands from 40 Hz to 16 kHz, each band from the
+// quickest stream that still gives it several bins.
 //
 // Level scale: a band's power in dB relative to a full-scale sine, mapped
 // linearly from kFloorDb (level 0) to 0 dB (level 1) and clamped. Silence
@@ -36,9 +37,6 @@ struct ChannelFold {
   float left = 0;
   float right = 0;
 };
-
-// A spectrum as separate arrays of real and imaginary parts.
-struct SplitSpectrum;
 
 class AudioMeter {
  public:
@@ -96,9 +94,8 @@ class AudioMeter {
   std::vector<Stream> streams_;
   std::deque<Anchor> anchors_;
   mutable std::vector<std::shared_ptr<const Plan>> plans_;
-  // Scratch space of Measure, kept between calls.
+  // One Measure at a time: the plans' arrays are its scratch space.
   mutable std::mutex measureMutex_;
-  mutable std::vector<SplitSpectrum> spectra_;
 };
 
 }  // namespace platform

@@ -19,7 +19,10 @@ constexpr int kRefreshMs = 250;
 MoviePlayer::MoviePlayer(QWidget* parent) : RectControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   refresh_.setInterval(kRefreshMs);
-  connect(&refresh_, &QTimer::timeout, this, [this] { update(); });
+  // Only the bar, and only when its filled part has grown or shrunk.
+  connect(&refresh_, &QTimer::timeout, this, [this] {
+    if (FilledWidth() != barShown_) update(TrackRect());
+  });
 }
 
 MoviePlayer::~MoviePlayer() { Detach(); }
@@ -169,6 +172,14 @@ QRect MoviePlayer::TrackRect() const {
   return QRect(KeyRect().right() + 4, strip.center().y() - 2, strip.width() - KeyRect().width() - 10, 5);
 }
 
+int MoviePlayer::FilledWidth() const {
+  const QRect track = TrackRect();
+  const double duration = Duration();
+  if (track.width() <= 2 || !(duration > 0)) return 0;
+  const double share = std::clamp(Position() / duration, 0.0, 1.0);
+  return static_cast<int>(std::lround((track.width() - 2) * share));
+}
+
 QRect MoviePlayer::PictureRect() const { return QRect(0, 0, width(), height() - StripRect().height()); }
 
 void MoviePlayer::paintEvent(QPaintEvent*) {
@@ -207,12 +218,9 @@ void MoviePlayer::paintEvent(QPaintEvent*) {
       p.setBrush(Qt::NoBrush);
       p.setPen(QColor(0x88, 0x88, 0x88));
       p.drawRect(track.adjusted(0, 0, -1, -1));
-      const double duration = Duration();
-      if (duration > 0) {
-        const double share = std::clamp(Position() / duration, 0.0, 1.0);
-        const int filled = static_cast<int>(std::lround((track.width() - 2) * share));
-        p.fillRect(QRect(track.left() + 1, track.top() + 1, filled, track.height() - 2), QColor(0xDD, 0xDD, 0xDD));
-      }
+      barShown_ = FilledWidth();
+      if (barShown_ > 0)
+        p.fillRect(QRect(track.left() + 1, track.top() + 1, barShown_, track.height() - 2), QColor(0xDD, 0xDD, 0xDD));
     }
   }
   if (border_) {

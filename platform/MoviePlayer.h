@@ -91,6 +91,8 @@ class MoviePlayer : public RectControl {
   QRect StripRect() const;
   QRect KeyRect() const;
   QRect TrackRect() const;
+  // Pixels of the position bar filled at the position now.
+  int FilledWidth() const;
   QRect PictureRect() const;
   void Attach();
   void Detach();
@@ -106,6 +108,8 @@ class MoviePlayer : public RectControl {
   double selLength_ = 0;
   QImage frame_;
   QTimer refresh_;
+  // The bar's filled pixels as last drawn.
+  int barShown_ = -1;
   int32_t playerType_ = 1;
   int32_t controller_ = 2;
   bool autoResize_ = false, border_ = false, speaker_ = false, hasStep_ = false;

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-Rectangle::Rectangle(QWidget* parent) : KeyShape<Rectangle>(parent) {}
+// Its fill and border cover every pixel.
+Rectangle::Rectangle(QWidget* parent) : KeyShape<Rectangle>(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void Rectangle::SetTopLeftColor(Color c) {
   topLeft_ = c;

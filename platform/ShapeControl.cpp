@@ -9,6 +9,8 @@ namespace platform {
 ShapeControl::ShapeControl(QWidget* parent) : RectControl(parent) {}
 
 void ShapeControl::SetFillColor(Color c) {
+  // The same colour again changes nothing on screen.
+  if (c == fill_) return;
   fill_ = c;
   update();
 }

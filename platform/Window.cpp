@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindowStateChangeEvent>
 
@@ -19,19 +20,53 @@ namespace platform {
 namespace {
 
 // The content area: paints the window's background colour and backdrop
-// picture behind the controls.
+// picture behind the controls. The two are composed once into an opaque
+// picture of the area's size, kept until one of them or the size changes,
+// and each repaint copies only the rectangles asked for out of it.
 class ContentArea : public QWidget {
  public:
-  explicit ContentArea(Window* owner) : QWidget(owner), owner_(owner) {}
+  explicit ContentArea(Window* owner) : QWidget(owner), owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    Compose();
     QPainter p(this);
-    owner_->PaintBackground(p);
+    // A plain rectangular clip lets each piece go over as a straight copy.
+    for (const QRect& r : event->region()) {
+      p.setClipRect(r);
+      p.drawImage(r.topLeft(), composed_, r);
+    }
+    p.setClipRegion(event->region());
+    owner_->PaintOverBackground(p);
   }
 
  private:
+  struct Look {
+    QSize size;
+    QRgb window = 0;
+    bool hasBackColor = false;
+    Color backColor;
+    qint64 backdrop = 0;
+    bool operator==(const Look&) const = default;
+  };
+
+  void Compose() {
+    const Look look{size().expandedTo(QSize(1, 1)), owner_->palette().color(QPalette::Window).rgb(),
+                    owner_->HasBackColor(), owner_->BackColor(), owner_->Backdrop().cacheKey()};
+    if (!composed_.isNull() && look == look_) return;
+    look_ = look;
+    composed_ = QImage(look.size, QImage::Format_RGB32);
+    composed_.fill(look.window);
+    QPainter p(&composed_);
+    if (look.hasBackColor) p.fillRect(composed_.rect(), ToQColor(look.backColor));
+    if (!owner_->Backdrop().isNull()) p.drawImage(0, 0, owner_->Backdrop());
+  }
+
   Window* owner_;
+  Look look_;
+  QImage composed_;
 };
 
 }  // namespace
@@ -335,9 +370,7 @@ bool Window::RunControlMenuHandler(const std::string& itemName) {
   return false;
 }
 
-void Window::PaintBackground(QPainter& painter) {
-  if (hasBackColor_) painter.fillRect(content_->rect(), ToQColor(backColor_));
-  if (!backdrop_.isNull()) painter.drawImage(0, 0, backdrop_);
+void Window::PaintOverBackground(QPainter& painter) {
   if (!handlesPaint_) return;
   QImage layer(content_->size(), QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);

@@ -126,9 +126,9 @@ class Window : public QMainWindow, public PropertyTarget {
   // Runs the first handler for the item among the window's controls.
   bool RunControlMenuHandler(const std::string& itemName);
 
-  // Paints the content area's background: the back colour, the backdrop
-  // picture and what the window's Paint event draws (under the controls).
-  void PaintBackground(QPainter& painter);
+  // Paints what the window's Paint event draws over the back colour and the
+  // backdrop (under the controls), for windows that asked with HandlePaint().
+  void PaintOverBackground(QPainter& painter);
 
   // The widget that holds the controls and paints the backdrop.
   QWidget* Content() const { return content_; }

@@ -9,9 +9,12 @@
 #include <QWidget>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 #include "MediaFiles.h"
 #include "WindowFixture.h"
@@ -162,6 +165,66 @@ TEST_F(GStreamerMedia, MetersTheSineInItsBandOnItsChannel) {
     if (std::abs(b - 17) > 2) {
       EXPECT_LT(meter.Level(0, b), 0.05f) << "left band " << b;
     }
+  }
+}
+
+// Short bursts, 100 ms of 70 Hz on the left and of 3 kHz on the right at
+// other moments: while the file plays, each band's level peaks within 50 ms
+// of the middle of its burst as heard, for the long analysis window of the
+// bass as for the short one of the treble.
+TEST_F(GStreamerMedia, LevelsPeakWhenTheBurstsAreHeard) {
+  const int32_t rate = 44100;
+  struct Burst {
+    int32_t channel, band;
+    double hz, centre;
+  };
+  const Burst bursts[] = {{0, 2, 70, 1.0}, {1, 21, 3000, 1.5}, {0, 2, 70, 2.1}, {1, 21, 3000, 2.6}};
+  const std::string path = Path("bursts.wav");
+  WriteWav(path, rate, 2, 3.2, [&](int64_t frame, int32_t channel) {
+    const double t = static_cast<double>(frame) / rate;
+    for (const Burst& b : bursts) {
+      if (b.channel == channel && std::abs(t - b.centre) < 0.05)
+        return 0.5 * std::sin(2 * std::numbers::pi * b.hz * t);
+    }
+    return 0.0;
+  });
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  auto movie = Open(path);
+  ASSERT_NE(movie, nullptr);
+  Meter meter(*movie);
+  player.SetMovie(movie);
+  player.Play();
+  struct Reading {
+    double time;
+    float left, right;
+  };
+  std::vector<Reading> readings;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        if (meter.Read(*movie) == platform::kMovieNoError)
+          readings.push_back({player.Position(), meter.Level(0, 2), meter.Level(1, 21)});
+        return player.Position() > 2.9;
+      },
+      8000));
+  for (const Burst& b : bursts) {
+    SCOPED_TRACE(testing::Message() << b.hz << " Hz burst at " << b.centre << " s");
+    // The peak: the middle of the readings within a hair of the highest one
+    // around the burst (the level is flat at its top for a moment).
+    float highest = 0;
+    for (const Reading& r : readings) {
+      if (std::abs(r.time - b.centre) < 0.3) highest = std::max(highest, b.channel == 0 ? r.left : r.right);
+    }
+    EXPECT_GT(highest, 0.6f);
+    double first = 1e9, last = -1e9;
+    for (const Reading& r : readings) {
+      const float level = b.channel == 0 ? r.left : r.right;
+      if (std::abs(r.time - b.centre) < 0.3 && level >= highest - 0.01f) {
+        first = std::min(first, r.time);
+        last = std::max(last, r.time);
+      }
+    }
+    EXPECT_NEAR((first + last) / 2, b.centre, 0.05);
   }
 }
 

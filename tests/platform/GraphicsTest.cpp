@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/Fonts.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
@@ -344,6 +346,46 @@ TEST(Graphics, TextLandsAroundItsBaseline) {
   q.Graphics().DrawString("far away", 2000000000, 10);
   q.Graphics().DrawString("far away", 2, -2000000000);
   EXPECT_EQ(CountInk(q), 0);
+}
+
+// A line of text lands on exactly the pixels a painter's text would set, the
+// first time and when it is drawn again elsewhere (from the pictures of lines
+// kept for that), in every colour and size it is asked for.
+TEST(Graphics, TextSetsThePixelsOfThePaintersText) {
+  struct Case {
+    const char* font;
+    double size;
+    Color colour;
+    const char* text;
+    int x, y;
+  };
+  const Case cases[] = {{"Arial", 20, Color(255, 0, 0), "HI there", 5, 30},
+                        {"Arial", 13, Color(0, 255, 255), "HI there", -7, 12},
+                        {"System", 12, Color(255, 255, 255), "LEFT CHANNEL", 3, 17},
+                        {"Arial", 20, Color(255, 0, 0), "HI there", 61, 44}};
+  Picture p = Blank(160, 60);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (int pass = 0; pass < 2; ++pass) {
+      Graphics& g = p.Graphics();
+      g.SetForeColor(Color(0, 0, 0));
+      g.FillRect(0, 0, 160, 60);
+      g.SetTextFont(c.font);
+      g.SetTextSize(c.size);
+      g.SetForeColor(c.colour);
+      g.DrawString(c.text, c.x, c.y);
+      QImage expected(160, 60, p.Image().format());
+      expected.fill(Qt::black);
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painter.setFont(platform::FontFor(c.font, c.size));
+      painter.setPen(QColor(c.colour.red, c.colour.green, c.colour.blue));
+      painter.drawText(QPointF(c.x, c.y), QString(c.text));
+      painter.end();
+      EXPECT_EQ(p.Image(), expected) << "pass " << pass;
+    }
+  }
 }
 
 TEST(Picture, SizeSurfacesAndRetainedPixels) {
