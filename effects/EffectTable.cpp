@@ -123,7 +123,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {7, "Star", "DrawStar", LevelForm::kInteger, true, true, {}, "first nine", Star},
     {8, "Party Box", "DrawSquare", LevelForm::kInteger, true, false, {}, "first nine", Square},
     {9, "Sound Wave", "DrawWave", LevelForm::kInteger, true, false, {}, "first nine", Wave},
-    {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", RockCircles},
+    {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", RockCircles, WipeRule::kUnlessSilent},
     {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", PixelSpace},
     {12, "Starburst", "DrawPixelStarBurst", LevelForm::kReal, false, false, {}, "pixel spiral", PixelStarBurst},
     {13, "Geomagnetic", "DrawFlow", LevelForm::kReal, false, false, {}, "power grid", Flow},
@@ -149,7 +149,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {33, "Rings of Rock", "DrawRingsOfRock", LevelForm::kInteger, true, false, {}, "archimedean spiral", RingsOfRock},
     {34, "Archimedes Spiral", "DrawArchimedesSpiral", LevelForm::kReal, true, false, {}, "archimedean spiral", ArchimedesSpiral},
     {35, "Pineapple", "DrawPineapple", LevelForm::kInteger, true, false, {}, "archimedean spiral", Pineapple},
-    {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", RockCircles2},
+    {36, "Rock Circles 2", "DrawRockCircles2", LevelForm::kReal, false, true, {}, "polygon", RockCircles2, WipeRule::kUnlessSilent},
     {37, "SnowFlake", "DrawSnowFlake", LevelForm::kReal, false, false, {SkipRule::kAddUnlessSilent, 1}, "figures and curves", CurveReal<DrawSnowFlake>},
     {38, "X Wings", "DrawXWings", LevelForm::kReal, false, true, {}, "figures and curves", CurveSided<DrawXWings>},
     {39, "Super Nova", "DrawSuperNova", LevelForm::kReal, false, true, {}, "figures and curves", CurveSided<DrawSuperNova>},
@@ -177,7 +177,7 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {61, "Wave Tunnel", "DrawWaveTunnel", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawWaveTunnel>},
     {62, "Rainbow Road", "DrawRainbowRoad", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "figures and curves", CurveReal<DrawRainbowRoad>},
     {63, "Explosive Wave ", "DrawExplosiveWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawExplosiveWave>},
-    {64, "Wacky Wave", "DrawWackyWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawWackyWave>},
+    {64, "Wacky Wave", "DrawWackyWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawWackyWave>, WipeRule::kAlways},
     {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawFerris2>},
     {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawFerris3>},
     {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawHourGlass>},
@@ -273,11 +273,30 @@ int32_t BandAfterSkip(const BandSkip& skip, int32_t band, double level) {
   return band;
 }
 
+int32_t BandAfterCall(const EffectEntry& entry, int32_t band, double meterLevel) {
+  const std::optional<double> level = EffectLevel(entry, meterLevel);
+  return BandAfterSkip(entry.skip, band, level.value_or(std::numeric_limits<double>::quiet_NaN()));
+}
+
+bool CallWipes(const EffectEntry& entry, double meterLevel) {
+  const std::optional<double> level = EffectLevel(entry, meterLevel);
+  if (!entry.draw || !level) return false;
+  switch (entry.wipe) {
+    case WipeRule::kNever:
+      return false;
+    case WipeRule::kUnlessSilent:
+      return *level != 0;
+    case WipeRule::kAlways:
+      return true;
+  }
+  return false;
+}
+
 void RunEffect(const EffectEntry& entry, EffectContext& fx, double meterLevel, int32_t& band,
                std::string_view side) {
   const std::optional<double> level = EffectLevel(entry, meterLevel);
   if (entry.draw && level) entry.draw(fx, EffectCall{*level, band, entry.stereo ? side : ""});
-  band = BandAfterSkip(entry.skip, band, level.value_or(std::numeric_limits<double>::quiet_NaN()));
+  band = BandAfterCall(entry, band, meterLevel);
 }
 
 }  // namespace effects

@@ -49,6 +49,14 @@ struct EffectCall {
 
 using EffectDraw = void (*)(EffectContext& fx, const EffectCall& call);
 
+// Whether a call wipes the whole picture before it draws, so that a frame
+// shows only what the last wiping call drew.
+enum class WipeRule {
+  kNever,
+  kUnlessSilent,  // every call whose level (in the entry's form) is not 0
+  kAlways,
+};
+
 struct EffectEntry {
   int32_t number;
   std::string_view name;
@@ -59,7 +67,11 @@ struct EffectEntry {
   BandSkip skip;
   std::string_view family;
   EffectDraw draw;  // nullptr: not built yet, draws nothing
+  WipeRule wipe = WipeRule::kNever;
 };
+
+// Whether a call of the entry with the metering level wipes the picture.
+bool CallWipes(const EffectEntry& entry, double meterLevel);
 
 // All 110 entries in number order: entry n - 1 has number n.
 std::span<const EffectEntry> EffectTable();
@@ -74,6 +86,8 @@ std::optional<double> EffectLevel(const EffectEntry& entry, double meterLevel);
 // The band counter after the entry's skip, for a call at `level` (in the
 // entry's form). The result saturates at the 32-bit range.
 int32_t BandAfterSkip(const BandSkip& skip, int32_t band, double level);
+// The band counter after a call of the entry with the metering level.
+int32_t BandAfterCall(const EffectEntry& entry, int32_t band, double meterLevel);
 
 // One pass: calls the entry's drawing function with the metering level in
 // the entry's form (when that form has a value) and then applies its band

@@ -9,12 +9,16 @@ std::vector<UnlistedEffect> AllUnlistedEffects() {
   return all;
 }
 
+EffectEntry AsTableEntry(const UnlistedEffect& effect, int32_t number) {
+  return EffectEntry{number,        effect.function, effect.function, effect.level,
+                     effect.takesBand, effect.stereo, effect.skip,     "unlisted",
+                     effect.draw,   effect.wipe};
+}
+
 void RunUnlistedEffect(const UnlistedEffect& effect, EffectContext& fx, double meterLevel,
                        int32_t& band, std::string_view side) {
   // The same level conversion, call and skip as a table entry of that form.
-  const EffectEntry asEntry{0, effect.function, effect.function, effect.level, effect.takesBand,
-                            effect.stereo, effect.skip, "unlisted", effect.draw};
-  RunEffect(asEntry, fx, meterLevel, band, side);
+  RunEffect(AsTableEntry(effect, 0), fx, meterLevel, band, side);
 }
 
 }  // namespace effects

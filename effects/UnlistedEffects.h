@@ -21,6 +21,8 @@ struct UnlistedEffect {
   // The band skip its own family gives it, applied as the dispatcher would
   // if it were a table entry (the pictures and the bench call them so).
   BandSkip skip = {};
+  // Whether its calls wipe the whole picture, as for a table entry.
+  WipeRule wipe = WipeRule::kNever;
 };
 
 // The unlisted effects of the figure families of the first effect table half
@@ -34,6 +36,9 @@ std::span<const UnlistedEffect> UnlistedCloudEffects();
 
 // All of them, in the order above.
 std::vector<UnlistedEffect> AllUnlistedEffects();
+
+// The effect as a table entry numbered `number`, for the dispatcher.
+EffectEntry AsTableEntry(const UnlistedEffect& effect, int32_t number);
 
 // Calls an unlisted effect with the metering level in its form and then
 // applies its band skip to `band`, as RunEffect does for a table entry.

@@ -3,33 +3,75 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/Graphics.h"
+
 namespace instruments {
+
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+// Walks the passes of one frame: sets the counters as the paint does and
+// calls `pass` where the effect is called; `pass` may move the band counter
+// on (the band skip). Both counts are read again at every test; a counter
+// that has reached the 32-bit limit ends its loop, so no count can keep a
+// loop going for ever.
+template <typename Pass>
+void WalkPasses(const MeteringLevels& levels, int32_t& channel, int32_t& band, int32_t& nCounter,
+                double& freqValue, Pass&& pass) {
+  nCounter = 0;
+  channel = 0;
+  while (channel <= int64_t{levels.Channels()} - 1) {
+    band = 0;
+    while (band <= int64_t{levels.Bands()} - 1) {
+      freqValue = levels.LevelAt(nCounter);
+      pass();
+      nCounter = static_cast<int32_t>(std::min<int64_t>(int64_t{nCounter} + 4, kMax));
+      if (band == kMax) break;
+      ++band;
+    }
+    if (channel == kMax) break;
+    ++channel;
+  }
+}
+
+// For an effect that wipes the whole picture when it draws: the number of
+// the last pass of the frame that wipes it (counted from 0), or -1.
+int64_t LastWipingPass(const MeteringLevels& levels, const effects::EffectEntry& entry) {
+  int32_t channel = 0, band = 0, nCounter = 0;
+  double freqValue = 0;
+  int64_t pass = 0, last = -1;
+  WalkPasses(levels, channel, band, nCounter, freqValue, [&] {
+    if (effects::CallWipes(entry, freqValue)) last = pass;
+    band = effects::BandAfterCall(entry, band, freqValue);
+    ++pass;
+  });
+  return last;
+}
+
+}  // namespace
 
 void RunVisualizerPasses(const MeteringLevels& levels, bool showViz, int32_t currentViz,
                          std::span<const effects::EffectEntry> table, effects::EffectContext& fx,
                          PassState s) {
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   const effects::EffectEntry* entry = effects::FindEffect(table, currentViz);
-  s.nCounter = 0;
-  s.channel = 0;
-  // Both counts are read again at every test; a counter that has reached the
-  // 32-bit limit ends its loop, so no count can keep a loop going for ever.
-  while (s.channel <= int64_t{levels.Channels()} - 1) {
-    s.band = 0;
-    while (s.band <= int64_t{levels.Bands()} - 1) {
-      s.freqValue = levels.LevelAt(s.nCounter);
-      if (showViz && entry) {
-        s.lastPeek = 0.0;
-        effects::RunEffect(*entry, fx, s.freqValue, s.band, s.channel == 0 ? "left" : "right");
-        s.vizualFxName = std::string(entry->name);
-      }
-      s.nCounter = static_cast<int32_t>(std::min<int64_t>(int64_t{s.nCounter} + 4, kMax));
-      if (s.band == kMax) break;
-      ++s.band;
-    }
-    if (s.channel == kMax) break;
-    ++s.channel;
-  }
+  const bool calls = showViz && entry;
+  // What the calls before the last wipe draw is wiped away before anyone
+  // sees it: those calls run with the drawing hidden (their colours, random
+  // numbers and counters move on just the same).
+  const int64_t lastWipe =
+      calls && entry->wipe != effects::WipeRule::kNever ? LastWipingPass(levels, *entry) : -1;
+  const bool wasHidden = fx.g.Hidden();
+  int64_t pass = 0;
+  WalkPasses(levels, s.channel, s.band, s.nCounter, s.freqValue, [&] {
+    if (!calls) return;
+    s.lastPeek = 0.0;
+    fx.g.SetHidden(wasHidden || pass < lastWipe);
+    effects::RunEffect(*entry, fx, s.freqValue, s.band, s.channel == 0 ? "left" : "right");
+    s.vizualFxName = std::string(entry->name);
+    ++pass;
+  });
+  fx.g.SetHidden(wasHidden);
 }
 
 }  // namespace instruments

@@ -775,16 +775,18 @@ const QFont& Graphics::Font() const {
   return *font_;
 }
 
+bool Graphics::Writable() { return !hidden_ && PrepareForDirectAccess(*image_); }
+
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   const auto ix1 = TryInt32(x1), iy1 = TryInt32(y1), ix2 = TryInt32(x2), iy2 = TryInt32(y2);
-  if (!ix1 || !iy1 || !ix2 || !iy2 || !PrepareForDirectAccess(*image_)) return;
+  if (!ix1 || !iy1 || !ix2 || !iy2 || !Writable()) return;
   Raster r(*image_);
   DrawLinePixels(r, *ix1, *iy1, *ix2, *iy2, penWidth_, penHeight_, Opaque(foreColor_));
 }
 
 void Graphics::DrawRect(double x, double y, double width, double height) {
   const auto box = ToRect(x, y, width, height);
-  if (!box || !PrepareForDirectAccess(*image_)) return;
+  if (!box || !Writable()) return;
   Raster r(*image_);
   FrameShape(r, RectShape(*box), penWidth_, penHeight_, Opaque(foreColor_));
 }
@@ -795,21 +797,21 @@ void Graphics::FillRect(double x, double y, double width, double height) {
 
 void Graphics::FillBox(double x, double y, double width, double height, Color c) {
   const auto box = ToRect(x, y, width, height);
-  if (!box || !PrepareForDirectAccess(*image_)) return;
+  if (!box || !Writable()) return;
   Raster r(*image_);
   r.Box(box->x, box->y, box->x + box->w - 1, box->y + box->h - 1, Opaque(c));
 }
 
 void Graphics::DrawOval(double x, double y, double width, double height) {
   const auto box = ToRect(x, y, width, height);
-  if (!box || !PrepareForDirectAccess(*image_)) return;
+  if (!box || !Writable()) return;
   Raster r(*image_);
   FrameShape(r, OvalShape(*box), penWidth_, penHeight_, Opaque(foreColor_));
 }
 
 void Graphics::FillOval(double x, double y, double width, double height) {
   const auto box = ToRect(x, y, width, height);
-  if (!box || !PrepareForDirectAccess(*image_)) return;
+  if (!box || !Writable()) return;
   Raster r(*image_);
   FillShape(r, OvalShape(*box), Opaque(foreColor_));
 }
@@ -830,7 +832,7 @@ std::pair<int64_t, int64_t> CornerSize(const Rect& box, double ovalWidth, double
 void Graphics::DrawRoundRect(double x, double y, double width, double height, double ovalWidth,
                              double ovalHeight) {
   const auto box = ToRect(x, y, width, height);
-  if (!box || !PrepareForDirectAccess(*image_)) return;
+  if (!box || !Writable()) return;
   const auto [ow, oh] = CornerSize(*box, ovalWidth, ovalHeight);
   Raster r(*image_);
   FrameShape(r, RoundRectShape(*box, ow, oh), penWidth_, penHeight_, Opaque(foreColor_));
@@ -839,7 +841,7 @@ void Graphics::DrawRoundRect(double x, double y, double width, double height, do
 void Graphics::FillRoundRect(double x, double y, double width, double height, double ovalWidth,
                              double ovalHeight) {
   const auto box = ToRect(x, y, width, height);
-  if (!box || !PrepareForDirectAccess(*image_)) return;
+  if (!box || !Writable()) return;
   const auto [ow, oh] = CornerSize(*box, ovalWidth, ovalHeight);
   Raster r(*image_);
   FillShape(r, RoundRectShape(*box, ow, oh), Opaque(foreColor_));
@@ -847,7 +849,7 @@ void Graphics::FillRoundRect(double x, double y, double width, double height, do
 
 void Graphics::DrawPolygon(std::span<const int32_t> points) {
   const Vertices v(points);
-  if (v.size() == 0 || !PrepareForDirectAccess(*image_)) return;
+  if (v.size() == 0 || !Writable()) return;
   Raster r(*image_);
   const uint32_t c = Opaque(foreColor_);
   for (size_t i = 0; i < v.size(); ++i) {
@@ -859,14 +861,14 @@ void Graphics::DrawPolygon(std::span<const int32_t> points) {
 
 void Graphics::FillPolygon(std::span<const int32_t> points) {
   const Vertices v(points);
-  if (v.size() < 3 || !PrepareForDirectAccess(*image_)) return;
+  if (v.size() < 3 || !Writable()) return;
   Raster r(*image_);
   FillPolygonPixels(r, v, Opaque(foreColor_));
 }
 
 void Graphics::DrawString(const std::string& text, double x, double y) {
   const auto ix = TryInt32(x), iy = TryInt32(y);
-  if (!ix || !iy || text.empty() || !PrepareForDirectAccess(*image_)) return;
+  if (!ix || !iy || text.empty() || !Writable()) return;
   const QStringList lines = Lines(text);
   std::optional<QFontMetricsF> metrics;
   QPainter painter;
@@ -1002,7 +1004,7 @@ double Graphics::TextAscent() const { return QFontMetricsF(Font(), image_).ascen
 
 void Graphics::DrawPicture(const Picture& picture, double x, double y) {
   const auto ix = TryInt32(x), iy = TryInt32(y);
-  if (!ix || !iy || picture.Image().isNull() || !PrepareForDirectAccess(*image_)) return;
+  if (!ix || !iy || picture.Image().isNull() || !Writable()) return;
   // A shallow copy of the source: when it is this very image, writing below
   // detaches the target first, so the pixels read are the ones from before.
   QImage source = picture.Image();
@@ -1029,7 +1031,7 @@ void Graphics::ClearRect(double x, double y, double width, double height) {
 }
 
 void Graphics::Clear() {
-  if (!PrepareForDirectAccess(*image_)) return;
+  if (!Writable()) return;
   image_->fill(QColor(clearColor_.red, clearColor_.green, clearColor_.blue));
 }
 

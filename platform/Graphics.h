@@ -85,6 +85,11 @@ class Graphics {
   // Kept for the program's sake; both renderers draw by the rules above.
   bool UseOldRenderer() const { return useOldRenderer_; }
   void SetUseOldRenderer(bool on) { useOldRenderer_ = on; }
+  // While hidden, every drawing call sets its colours and pens as usual but
+  // leaves the pixels alone: a caller that knows a later call wipes the whole
+  // picture runs the calls before it this way (the visualizer does).
+  bool Hidden() const { return hidden_; }
+  void SetHidden(bool on) { hidden_ = on; }
   // The colour that ClearRect and Clear fill with.
   Color ClearColor() const { return clearColor_; }
   void SetClearColor(Color c) { clearColor_ = c; }
@@ -151,6 +156,9 @@ class Graphics {
 
   const QFont& Font() const;
   void PrepareTextPainter(QPainter& painter) const;
+  // Whether a drawing call may write pixels now (not hidden, and the image
+  // in a format written directly).
+  bool Writable();
   const TextSprite& SpriteFor(const QString& line) const;
   // Sets the image's pixels where the solid picture's are set.
   void CopyInk(const QImage& sprite, QPoint at);
@@ -167,6 +175,7 @@ class Graphics {
   int32_t penWidth_ = 1;
   int32_t penHeight_ = 1;
   bool useOldRenderer_ = false;
+  bool hidden_ = false;
   std::string textFont_ = "System";
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;

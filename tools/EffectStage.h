@@ -45,18 +45,15 @@ class EffectStage {
                                      {channel_, band_, nCounter_, freqValue_, lastPeek_, name_});
   }
 
-  // One frame of an unlisted effect: every band of the left, then the right
-  // channel, with the effect's own band skip.
+  // One frame of an unlisted effect through the dispatcher, as if it were
+  // the selected entry of a table of its own.
   void PaintUnlistedEffect(const effects::UnlistedEffect& effect,
                            const platform::MemoryBlock& block) {
     Wipe();
-    for (int32_t channel = 0; channel < 2; ++channel) {
-      for (int32_t band = 0; band < 30; ++band) {
-        lastPeek_ = 0;
-        effects::RunUnlistedEffect(effect, fx_, block.SingleValue(8 + 4 * (channel * 30 + band)),
-                                   band, channel == 0 ? "left" : "right");
-      }
-    }
+    const effects::EffectEntry entry = effects::AsTableEntry(effect, 1);
+    instruments::RunVisualizerPasses(instruments::MeteringLevels(&block), true, 1,
+                                     std::span<const effects::EffectEntry>(&entry, 1), fx_,
+                                     {channel_, band_, nCounter_, freqValue_, lastPeek_, name_});
   }
 
   const platform::Picture& Picture() const { return picture_; }
