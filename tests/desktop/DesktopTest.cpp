@@ -111,6 +111,11 @@ class Player {
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("HOME", home_.path());
     env.insert("VORN_AUDIO_SINK", "fakesink");
+    // On a real display Qt keeps a D-Bus connection on a thread of its own
+    // that it never closes; in a sanitizer build the leak checker would count
+    // its read buffer at exit and change the exit code this test checks.
+    // Leaks are looked for by the in-process tests.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
     env.remove("WAYLAND_DISPLAY");
     env.remove("XDG_CONFIG_HOME");
     env.remove("XDG_MUSIC_DIR");

@@ -2,6 +2,9 @@
 
 #include <gst/gst.h>
 
+#include <QProcess>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -118,11 +121,23 @@ bool MakeWebm(const std::string& path, double seconds, bool withSound) {
 bool MakeMpegProgramStream(const std::string& path, double seconds) {
   const int frames = static_cast<int>(seconds * 25);
   const int buffers = static_cast<int>(seconds * 44100 / 1024);
-  return RunPipeline("videotestsrc num-buffers=" + std::to_string(frames) +
-                     " ! video/x-raw,width=160,height=120,framerate=25/1,format=I420 ! mpeg2enc ! "
-                     "mpegpsmux name=mux ! filesink location=\"" + path + "\" audiotestsrc num-buffers=" +
-                     std::to_string(buffers) +
-                     " ! audio/x-raw,rate=44100,channels=2 ! audioconvert ! avenc_mp2 ! mux.");
+  // The MPEG-2 encoder keeps its picture buffers after its pipeline has gone,
+  // which the leak checker would count against this program: the file is
+  // made by gst-launch in a process of its own. It joins its arguments with
+  // blanks, so the description goes over split at them, quotes and all.
+  const std::string description =
+      "videotestsrc num-buffers=" + std::to_string(frames) +
+      " ! video/x-raw,width=160,height=120,framerate=25/1,format=I420 ! mpeg2enc ! "
+      "mpegpsmux name=mux ! filesink location=\"" + path + "\" audiotestsrc num-buffers=" +
+      std::to_string(buffers) + " ! audio/x-raw,rate=44100,channels=2 ! audioconvert ! avenc_mp2 ! mux.";
+  QStringList arguments{"-q"};
+  arguments += QString::fromStdString(description).split(' ', Qt::SkipEmptyParts);
+  QProcess launch;
+  launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  launch.setStandardOutputFile(QProcess::nullDevice());
+  launch.start("gst-launch-1.0", arguments);
+  return launch.waitForFinished(60000) && launch.exitStatus() == QProcess::NormalExit &&
+         launch.exitCode() == 0;
 }
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
