@@ -95,7 +95,8 @@ void Attack(EffectContext& fx, const EffectCall& c) { DrawAttack(fx, c.level); }
 
 // Spiral stretches, stereo spirals, mirrored pixels, persistent particles,
 // power grids, plain shapes, lightning figures, polygon wheels, square-root
-// curves and orbit dots (effects 37 to 67, 70 and 78).
+// curves and orbit dots (effects 37 to 67, 70 and 78). CurveReal serves
+// every effect that takes only the level as a real.
 template <void (*Draw)(EffectContext&, double)>
 void CurveReal(EffectContext& fx, const EffectCall& c) { Draw(fx, c.level); }
 template <void (*Draw)(EffectContext&, double, std::string_view)>
@@ -104,12 +105,8 @@ void CurveWarpSpeed(EffectContext& fx, const EffectCall& c) {
   DrawWarpSpeed(fx, Whole(c.level));
 }
 
-// Point clouds and traces: every one takes the level as a real; "Fire" also
-// takes the band number.
-template <void (*Draw)(EffectContext&, double)>
-void CloudCall(EffectContext& fx, const EffectCall& c) {
-  Draw(fx, c.level);
-}
+// Point clouds and traces: every one takes the level as a real (CurveReal
+// above); "Fire" also takes the band number.
 void Fire(EffectContext& fx, const EffectCall& c) { DrawFire(fx, c.level, c.band); }
 
 // clang-format off
@@ -181,49 +178,49 @@ constexpr std::array<EffectEntry, 110> kEffects{{
     {65, "Ferris Wheel 2", "DrawFerris2", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawFerris2>},
     {66, "Ferris Wheel 3", "DrawFerris3", LevelForm::kReal, false, false, {}, "figures and curves", CurveReal<DrawFerris3>},
     {67, "Hour Glass", "DrawHourGlass", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawHourGlass>},
-    {68, "Sesismic Wave", "DrawSeismicWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawSeismicWave>},
-    {69, "Feather Optics", "DrawFeather", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawFeather>},
+    {68, "Sesismic Wave", "DrawSeismicWave", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CurveReal<DrawSeismicWave>},
+    {69, "Feather Optics", "DrawFeather", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CurveReal<DrawFeather>},
     {70, "Ninja Star", "DrawNinjaStar", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawNinjaStar>},
-    {71, "WhirPool 2", "DrawWhirlPool2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawWhirlPool2>},
-    {72, "Phoenix ", "DrawPhoenix", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawPhoenix>},
-    {73, "Optic Tree", "DrawOpticTree", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawOpticTree>},
-    {74, "Fountain Lights", "DrawFountainLights", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawFountainLights>},
-    {75, "Rift", "DrawRift", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawRift>},
+    {71, "WhirPool 2", "DrawWhirlPool2", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawWhirlPool2>},
+    {72, "Phoenix ", "DrawPhoenix", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawPhoenix>},
+    {73, "Optic Tree", "DrawOpticTree", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CurveReal<DrawOpticTree>},
+    {74, "Fountain Lights", "DrawFountainLights", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CurveReal<DrawFountainLights>},
+    {75, "Rift", "DrawRift", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawRift>},
     {76, "Fire", "DrawFire", LevelForm::kReal, true, false, {}, "point clouds and traces", Fire},
-    {77, "Tornado", "DrawTornado", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawTornado>},
+    {77, "Tornado", "DrawTornado", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CurveReal<DrawTornado>},
     {78, "Helix", "DrawHelix", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "figures and curves", CurveReal<DrawHelix>},
-    {79, "Geomagnetic", "DrawGeomagnetic", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawGeomagnetic>},
-    {80, "Geomagnetic 2", "DrawGeomagnetic2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawGeomagnetic2>},
-    {81, "Spiral Zone", "DrawSpiralZone", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawSpiralZone>},
-    {82, "Comet", "DrawComet", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawComet>},
-    {83, "Power Station", "DrawPowerStation", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawPowerStation>},
-    {84, "FireFly", "DrawFireFly", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawFireFly>},
-    {85, "Dome", "DrawDome", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawDome>},
-    {86, "Blades", "DrawBlades", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawBlades>},
-    {87, "Super Nova 2", "DrawSuperNova2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawSuperNova2>},
-    {88, "Dome 2", "DrawDome2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawDome2>},
-    {89, "Vision", "DrawVision", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CloudCall<DrawVision>},
-    {90, "Digital Flower", "DrawDigitalFlower", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawDigitalFlower>},
-    {91, "Big Bang", "DrawBigBang", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawBigBang>},
-    {92, "Splash", "DrawSplash", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CloudCall<DrawSplash>},
-    {93, "Darth", "DrawDarth", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawDarth>},
-    {94, "Digital Flower 2", "DrawDigitalFlower2", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CloudCall<DrawDigitalFlower2>},
-    {95, "Digital Flower 3", "DrawDigitalFlower3", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawDigitalFlower3>},
-    {96, "Digital Flower 4", "DrawDigitalFlower4", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawDigitalFlower4>},
-    {97, "Digital Flower 5", "DrawDigitalFlower5", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CloudCall<DrawDigitalFlower5>},
-    {98, "Angelic", "DrawAngelic", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CloudCall<DrawAngelic>},
-    {99, "Cross", "DrawCross", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawCross>},
-    {100, "Cross 2", "DrawCross2", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CloudCall<DrawCross2>},
-    {101, "ButterFly", "DrawButterFly", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CloudCall<DrawButterFly>},
-    {102, "Seismic Wave 2", "DrawSeismicWave2", LevelForm::kReal, false, false, {}, "point clouds and traces", CloudCall<DrawSeismicWave2>},
-    {103, "The Eye", "DrawTheEye", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawTheEye>},
-    {104, "Digital Flower 6", "DrawDigitalFlower6", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawDigitalFlower6>},
-    {105, "ButterFly 2", "DrawButterFly2", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CloudCall<DrawButterFly2>},
-    {106, "Dome 3", "DrawDome3", LevelForm::kReal, false, false, {SkipRule::kAdd, 10}, "point clouds and traces", CloudCall<DrawDome3>},
-    {107, "Dome 4", "DrawDome4", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CloudCall<DrawDome4>},
-    {108, "Dome 5", "DrawDome5", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CloudCall<DrawDome5>},
-    {109, "Super Nova 3", "DrawSuperNova3", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CloudCall<DrawSuperNova3>},
-    {110, "Pinwheel", "DrawPinWheel", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CloudCall<DrawPinWheel>},
+    {79, "Geomagnetic", "DrawGeomagnetic", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawGeomagnetic>},
+    {80, "Geomagnetic 2", "DrawGeomagnetic2", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawGeomagnetic2>},
+    {81, "Spiral Zone", "DrawSpiralZone", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawSpiralZone>},
+    {82, "Comet", "DrawComet", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawComet>},
+    {83, "Power Station", "DrawPowerStation", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawPowerStation>},
+    {84, "FireFly", "DrawFireFly", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawFireFly>},
+    {85, "Dome", "DrawDome", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawDome>},
+    {86, "Blades", "DrawBlades", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawBlades>},
+    {87, "Super Nova 2", "DrawSuperNova2", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawSuperNova2>},
+    {88, "Dome 2", "DrawDome2", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawDome2>},
+    {89, "Vision", "DrawVision", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CurveReal<DrawVision>},
+    {90, "Digital Flower", "DrawDigitalFlower", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CurveReal<DrawDigitalFlower>},
+    {91, "Big Bang", "DrawBigBang", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CurveReal<DrawBigBang>},
+    {92, "Splash", "DrawSplash", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CurveReal<DrawSplash>},
+    {93, "Darth", "DrawDarth", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CurveReal<DrawDarth>},
+    {94, "Digital Flower 2", "DrawDigitalFlower2", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CurveReal<DrawDigitalFlower2>},
+    {95, "Digital Flower 3", "DrawDigitalFlower3", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CurveReal<DrawDigitalFlower3>},
+    {96, "Digital Flower 4", "DrawDigitalFlower4", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CurveReal<DrawDigitalFlower4>},
+    {97, "Digital Flower 5", "DrawDigitalFlower5", LevelForm::kReal, false, false, {SkipRule::kAdd, 1}, "point clouds and traces", CurveReal<DrawDigitalFlower5>},
+    {98, "Angelic", "DrawAngelic", LevelForm::kReal, false, false, {SkipRule::kHalfStep, 0}, "point clouds and traces", CurveReal<DrawAngelic>},
+    {99, "Cross", "DrawCross", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CurveReal<DrawCross>},
+    {100, "Cross 2", "DrawCross2", LevelForm::kReal, false, false, {SkipRule::kAdd, 2}, "point clouds and traces", CurveReal<DrawCross2>},
+    {101, "ButterFly", "DrawButterFly", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CurveReal<DrawButterFly>},
+    {102, "Seismic Wave 2", "DrawSeismicWave2", LevelForm::kReal, false, false, {}, "point clouds and traces", CurveReal<DrawSeismicWave2>},
+    {103, "The Eye", "DrawTheEye", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CurveReal<DrawTheEye>},
+    {104, "Digital Flower 6", "DrawDigitalFlower6", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CurveReal<DrawDigitalFlower6>},
+    {105, "ButterFly 2", "DrawButterFly2", LevelForm::kReal, false, false, {SkipRule::kAdd, 3}, "point clouds and traces", CurveReal<DrawButterFly2>},
+    {106, "Dome 3", "DrawDome3", LevelForm::kReal, false, false, {SkipRule::kAdd, 10}, "point clouds and traces", CurveReal<DrawDome3>},
+    {107, "Dome 4", "DrawDome4", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CurveReal<DrawDome4>},
+    {108, "Dome 5", "DrawDome5", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CurveReal<DrawDome5>},
+    {109, "Super Nova 3", "DrawSuperNova3", LevelForm::kReal, false, false, {SkipRule::kAdd, 7}, "point clouds and traces", CurveReal<DrawSuperNova3>},
+    {110, "Pinwheel", "DrawPinWheel", LevelForm::kReal, false, false, {SkipRule::kAdd, 4}, "point clouds and traces", CurveReal<DrawPinWheel>},
 }};
 // clang-format on
 
@@ -296,7 +293,7 @@ void RunEffect(const EffectEntry& entry, EffectContext& fx, double meterLevel, i
                std::string_view side) {
   const std::optional<double> level = EffectLevel(entry, meterLevel);
   if (entry.draw && level) entry.draw(fx, EffectCall{*level, band, entry.stereo ? side : ""});
-  band = BandAfterCall(entry, band, meterLevel);
+  band = BandAfterSkip(entry.skip, band, level.value_or(std::numeric_limits<double>::quiet_NaN()));
 }
 
 }  // namespace effects

@@ -68,7 +68,7 @@ void RunVisualizerPasses(const MeteringLevels& levels, bool showViz, int32_t cur
     s.lastPeek = 0.0;
     fx.g.SetHidden(wasHidden || pass < lastWipe);
     effects::RunEffect(*entry, fx, s.freqValue, s.band, s.channel == 0 ? "left" : "right");
-    s.vizualFxName = std::string(entry->name);
+    s.vizualFxName.assign(entry->name);
     ++pass;
   });
   fx.g.SetHidden(wasHidden);

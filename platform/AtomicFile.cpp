@@ -126,8 +126,9 @@ AtomicFile::~AtomicFile() {
 }
 
 int AtomicFile::RemoveStale(const fs::path& target) {
-  const std::string name = ResolvedTarget(target).filename().string();
-  const fs::path folder = ResolvedTarget(target).parent_path();
+  const fs::path real = ResolvedTarget(target);
+  const std::string name = real.filename().string();
+  const fs::path folder = real.parent_path();
   std::error_code ec;
   fs::directory_iterator entries(folder, ec);
   if (ec) return 0;

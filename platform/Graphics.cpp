@@ -739,30 +739,35 @@ void Graphics::SetTextFont(const std::string& name) {
   if (textFont_ == name) return;
   textFont_ = name;
   font_.reset();
+  fontKey_.clear();
 }
 
 void Graphics::SetTextSize(double size) {
   if (textSize_ == size) return;
   textSize_ = size;
   font_.reset();
+  fontKey_.clear();
 }
 
 void Graphics::SetBold(bool on) {
   if (bold_ == on) return;
   bold_ = on;
   font_.reset();
+  fontKey_.clear();
 }
 
 void Graphics::SetItalic(bool on) {
   if (italic_ == on) return;
   italic_ = on;
   font_.reset();
+  fontKey_.clear();
 }
 
 void Graphics::SetUnderline(bool on) {
   if (underline_ == on) return;
   underline_ = on;
   font_.reset();
+  fontKey_.clear();
 }
 
 const QFont& Graphics::Font() const {
@@ -913,9 +918,12 @@ void Graphics::PrepareTextPainter(QPainter& painter) const {
   painter.setPen(QColor(foreColor_.red, foreColor_.green, foreColor_.blue));
 }
 
-std::string Graphics::FontKey() const {
-  return textFont_ + '\0' + std::to_string(textSize_) + (bold_ ? "b" : "") + (italic_ ? "i" : "") +
-         (underline_ ? "u" : "") + '\0';
+const std::string& Graphics::FontKey() const {
+  // Made once per text setting: the text paints of every tick look it up.
+  if (fontKey_.empty())
+    fontKey_ = textFont_ + '\0' + std::to_string(textSize_) + (bold_ ? "b" : "") +
+               (italic_ ? "i" : "") + (underline_ ? "u" : "") + '\0';
+  return fontKey_;
 }
 
 std::string Graphics::LineKey(const QString& line) const {

@@ -164,7 +164,7 @@ class Graphics {
   void CopyInk(const QImage& sprite, QPoint at);
   // The cache keys of the current font, and of a line in it and the
   // current colour.
-  std::string FontKey() const;
+  const std::string& FontKey() const;
   std::string LineKey(const QString& line) const;
   void FillBox(double x, double y, double width, double height, Color c);
 
@@ -180,6 +180,7 @@ class Graphics {
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
   mutable std::optional<QFont> font_;
+  mutable std::string fontKey_;  // empty until FontKey() makes it
   // Lines drawn lately, by font, colour and text.
   mutable std::unordered_map<std::string, TextSprite> sprites_;
   // Widths measured lately, by font and text.

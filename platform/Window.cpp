@@ -372,11 +372,13 @@ bool Window::RunControlMenuHandler(const std::string& itemName) {
 
 void Window::PaintOverBackground(QPainter& painter) {
   if (!handlesPaint_) return;
-  QImage layer(content_->size(), QImage::Format_ARGB32_Premultiplied);
-  layer.fill(Qt::transparent);
-  Graphics g(&layer);
+  // One layer kept for the window's size, cleared for every paint.
+  if (overLayer_.size() != content_->size())
+    overLayer_ = QImage(content_->size(), QImage::Format_ARGB32_Premultiplied);
+  overLayer_.fill(Qt::transparent);
+  Graphics g(&overLayer_);
   Event_Paint(g);
-  painter.drawImage(0, 0, layer);
+  painter.drawImage(0, 0, overLayer_);
 }
 
 bool Window::RunMenuHandler(const std::string& itemName) {

@@ -181,6 +181,7 @@ class Window : public QMainWindow, public PropertyTarget {
   std::map<std::string, std::function<bool()>> menuHandlers_;
   MenuBar* menuBar_ = nullptr;
   QImage backdrop_;
+  QImage overLayer_;  // what Event_Paint draws over the background
   std::string title_;
   Color backColor_;
   bool hasBackColor_ = false;

@@ -59,10 +59,9 @@ inline bool IsSide(std::string_view side, std::string_view name) {
 }
 
 // Sets the pixel at the whole-number position of (x, y); a coordinate
-// without a 32-bit value sets nothing.
+// without a 32-bit value sets nothing (the surface converts and checks).
 inline void SetPixelAt(EffectContext& fx, double x, double y, platform::Color c) {
-  const auto ix = platform::TryInt32(x), iy = platform::TryInt32(y);
-  if (ix && iy) fx.surf.SetPixel(*ix, *iy, c);
+  fx.surf.SetPixel(x, y, c);
 }
 
 // -1, 0 or 1 by the sign of x (0 for NaN).
