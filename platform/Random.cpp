@@ -64,16 +64,44 @@ uint64_t Random::Next() {
   return result;
 }
 
+unsigned __int128 SpanReciprocal(uint64_t d) {
+  return ~static_cast<unsigned __int128>(0) / d + 1;
+}
+
+uint64_t RemainderBy(uint64_t x, uint64_t d, unsigned __int128 reciprocal) {
+  const unsigned __int128 fraction = reciprocal * x;
+  const auto low = static_cast<uint64_t>(fraction);
+  const auto high = static_cast<uint64_t>(fraction >> 64);
+  const unsigned __int128 carry = (static_cast<unsigned __int128>(low) * d) >> 64;
+  return static_cast<uint64_t>((static_cast<unsigned __int128>(high) * d + carry) >> 64);
+}
+
+const Random::Span& Random::SpanOf(uint64_t count) {
+  Span& slot = spans_[(count * 0x9E3779B97F4A7C15ull) >> 62];
+  if (slot.count != count) {
+    slot.count = count;
+    slot.rejectBelow = (0 - count) % count;
+    slot.reciprocal = SpanReciprocal(count);
+  }
+  return slot;
+}
+
 int32_t Random::InRange(int32_t a, int32_t b) {
   if (a > b) return a;
   // Count of values, 1 .. 2^32; computed in 64 bits so the full range fits.
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - static_cast<int64_t>(a)) + 1;
+  if (span == 1) {
+    Next();  // a draw is made all the same, so the sequence moves on alike
+    return a;
+  }
   // Reject the lowest (2^64 mod span) raw values so every residue is equally
   // often hit; with span <= 2^32 a redraw is needed less than once in 2^32.
-  const uint64_t reject_below = (0 - span) % span;
+  // The remainders come by multiplication: effects draw thousands of numbers
+  // a frame, and two divisions per draw were most of their cost.
+  const Span& s = SpanOf(span);
   uint64_t x = Next();
-  while (x < reject_below) x = Next();
-  return static_cast<int32_t>(static_cast<int64_t>(a) + static_cast<int64_t>(x % span));
+  while (x < s.rejectBelow) x = Next();
+  return static_cast<int32_t>(static_cast<int64_t>(a) + static_cast<int64_t>(RemainderBy(x, span, s.reciprocal)));
 }
 
 double Random::Number() {

@@ -39,8 +39,27 @@ class Random {
   void SeedBits(uint64_t bits);
   uint64_t Next();
 
+  // What a range's draws need of its count of values, worked out once: the
+  // rejection bound and the reciprocal that gives remainders by multiplying.
+  struct Span {
+    uint64_t count = 0;  // 0: the slot is empty
+    uint64_t rejectBelow = 0;
+    unsigned __int128 reciprocal = 0;
+  };
+  const Span& SpanOf(uint64_t count);
+
   std::array<uint64_t, 4> state_{};
+  // Effects alternate between a few ranges (a width, a height, a colour), so
+  // a handful of slots keeps every one of them.
+  std::array<Span, 4> spans_{};
 };
+
+// x mod d for d in 2 .. 2^32, from d's reciprocal ceil(2^128 / d) as
+// SpanReciprocal gives it: the low 128 bits of reciprocal * x are the
+// fraction x / d, and that fraction times d is the remainder. Exact for every
+// 64-bit x (the 128 bits hold 64 of x plus 32 of d and more).
+unsigned __int128 SpanReciprocal(uint64_t d);
+uint64_t RemainderBy(uint64_t x, uint64_t d, unsigned __int128 reciprocal);
 
 // The process-wide generator behind the global Rnd function, independent of
 // every Random object. It starts from the clock; SeedRnd restarts it.

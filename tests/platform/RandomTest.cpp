@@ -201,3 +201,21 @@ TEST(Ticks, ClocksNeverRunBackwardsAndAdvance) {
 }
 
 }  // namespace
+
+// Remainders by multiplication must equal the division's for every 64-bit
+// value: any slip would shift a colour or a position of the seeded effects.
+TEST(Random, RemainderByMatchesDivision) {
+  const uint64_t divisors[] = {2, 3, 7, 10, 231, 255, 256, 335, 1000001, 65536, 2147483647ull,
+                               2147483648ull, 4294967295ull, 4294967296ull};
+  Random values(3.0);
+  for (const uint64_t d : divisors) {
+    const unsigned __int128 reciprocal = platform::SpanReciprocal(d);
+    std::vector<uint64_t> xs = {0, 1, d - 1, d, d + 1, ~0ull, ~0ull - 1, ~0ull - d, 1ull << 63, (1ull << 63) - 1};
+    for (int i = 0; i < 20000; ++i) {
+      const auto high = static_cast<uint64_t>(static_cast<uint32_t>(values.InRange(INT32_MIN, INT32_MAX)));
+      const auto low = static_cast<uint64_t>(static_cast<uint32_t>(values.InRange(INT32_MIN, INT32_MAX)));
+      xs.push_back(high << 32 | low);
+    }
+    for (const uint64_t x : xs) ASSERT_EQ(platform::RemainderBy(x, d, reciprocal), x % d) << x << " mod " << d;
+  }
+}
