@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <limits>
 #include <optional>
 
 #include "app/Window1.h"
@@ -94,7 +95,12 @@ void PaintTicker(Window1& w, platform::Canvas& canvas, platform::Graphics& g, in
   g.SetTextFont("Digital");
   g.SetTextSize(17);
   g.SetForeColor(Color::FromHex(0x66FFFF));
-  const std::string caps = QString::fromStdString(w.NowPlaying).toUpper().toStdString();
+  // The title in capitals, made again only when the title changes.
+  static std::string title, caps;
+  if (caps.empty() || title != w.NowPlaying) {
+    title = w.NowPlaying;
+    caps = QString::fromStdString(title).toUpper().toStdString();
+  }
   g.DrawString(caps, static_cast<double>(w.XScroll) + shift, w.YScroll);
   // The wrap measures the title as stored, not in capitals.
   const double width = g.StringWidth(w.NowPlaying);
@@ -127,7 +133,8 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
   // as the one before it sets exactly the same pixels, so it is left out;
   // so is one whose digits lie wholly within the box that the next redraw
   // fills, as nothing of it stays.
-  std::string shown;
+  std::string shown, digits;
+  double madeFor = std::numeric_limits<double>::quiet_NaN();
   bool pending = false;
   std::optional<int32_t> arc;
   int64_t offset = 0;
@@ -137,7 +144,12 @@ void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
       freqValue = levels.LevelAt(offset);
       rpmtot += freqValue;
       offset += 4;
-      const std::string digits = instruments::RpmText(rpmtot, trim);
+      // The digits are made afresh only when the value they show changes.
+      const double value = rpmtot > 0 ? platform::Round(rpmtot + trim) : 0.0;
+      if (value != madeFor) {
+        madeFor = value;
+        digits = instruments::RpmText(rpmtot, trim);
+      }
       if (digits != shown) {
         if (pending && !ReadOutInsideItsBox(g, shown)) DrawReadOut(g, shown);
         shown = digits;

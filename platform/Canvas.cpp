@@ -1,10 +1,13 @@
 #include "platform/Canvas.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWindow>
 #include <cstring>
+#include <vector>
 
 #include "platform/PropertyStream.h"
 
@@ -101,7 +104,21 @@ void Canvas::PaintLater() {
 void Canvas::Post() {
   if (posted_) return;
   posted_ = true;
-  QMetaObject::invokeMethod(this, [this] { Settle(); }, Qt::QueuedConnection);
+  // The instruments all ask in the same tick: one queued call settles every
+  // canvas that asked, in the order they asked, instead of an event each.
+  static std::vector<QPointer<Canvas>> due;
+  due.emplace_back(this);
+  if (due.size() > 1) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        std::vector<QPointer<Canvas>> now;
+        now.swap(due);
+        for (const QPointer<Canvas>& canvas : now) {
+          if (canvas) canvas->Settle();
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 bool Canvas::OnScreen() const {
@@ -135,9 +152,12 @@ void Canvas::ShowChanges() {
   if (shown_.size() != image_.size()) {
     shown_ = QImage(image_.size(), image_.format());
     changed = image_.rect();
+  } else if (image_.cacheKey() == comparedKey_) {
+    return;  // nothing was drawn since the images were last made equal
   } else {
     changed = Difference(image_, shown_);
   }
+  comparedKey_ = image_.cacheKey();
   if (changed.isEmpty()) return;
   CopyArea(image_, shown_, changed);
   // Drawn as opaque, the canvas spares the window from drawing what lies

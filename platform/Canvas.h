@@ -68,6 +68,10 @@ class Canvas : public RectControl {
   QImage image_;
   // What the window system was last given, to compare against.
   QImage shown_;
+  // The image's cache key when it was last compared with what is shown: any
+  // drawing into the image changes the key, so an equal key means that
+  // nothing can differ.
+  qint64 comparedKey_ = 0;
   std::unique_ptr<Graphics> graphics_;
   bool paintDue_ = false;
   // The part of the canvas that the next repaint is to show because the
