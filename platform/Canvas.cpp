@@ -183,13 +183,16 @@ void Canvas::paintEvent(QPaintEvent* event) {
       if (!opaque) update();
     }
   }
+  // What is shown becomes what the image holds, unless the two are equal
+  // already: nothing drawn since they were last compared.
+  const bool record = shown_.size() == image_.size() && image_.cacheKey() != comparedKey_;
   QPainter p(this);
   // One rectangle at a time: a plain rectangular clip lets the image go to
   // the window as a straight copy.
   for (const QRect& r : event->region()) {
     p.setClipRect(r);
     p.drawImage(r.topLeft(), image_, r);
-    if (shown_.size() == image_.size()) CopyArea(image_, shown_, r);
+    if (record) CopyArea(image_, shown_, r);
   }
   p.end();
   if (painted) Post();
