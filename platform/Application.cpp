@@ -75,22 +75,7 @@ void Application::ReportUnhandled(const std::exception& error) {
   Quit(1);
 }
 
-namespace {
-
-// Settings of the window system connection, made before it opens.
-int& BeforeConnecting(int& argc) {
-  // Windows here repaint small areas many times a second. With shared-memory
-  // images Qt has to wait for the X server to finish reading the last image
-  // before each repaint, a round trip per repaint that costs more than
-  // sending the few changed pixels over the connection. A setting the user
-  // made stands.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-  return argc;
-}
-
-}  // namespace
-
-EventLoop::EventLoop(int& argc, char** argv) : QApplication(BeforeConnecting(argc), argv) {
+EventLoop::EventLoop(int& argc, char** argv) : QApplication(argc, argv) {
   // The bundle's own fonts answer to their file names: Fonts/Digital.ttf is
   // the font "Digital".
   const QDir fonts(applicationDirPath() + QStringLiteral("/../Resources/Fonts"));
