@@ -23,27 +23,15 @@ bool Window1::_HelpHowto_Action() {
   return true;
 }
 
-// The first item of the menu bar that opens the preferences.
-static platform::MenuItem* PreferencesItem(platform::MenuItem& menu) {
-  for (int i = 0; i < menu.Count(); ++i) {
-    platform::MenuItem* item = menu.Item(i);
-    if (item->kind() == platform::MenuItem::Kind::Preferences) return item;
-    if (platform::MenuItem* found = PreferencesItem(*item)) return found;
-  }
-  return nullptr;
-}
-
 void Window1::HidePrefs(const std::string& text) {
-  platform::MenuBar* bar = GetMenuBar();
-  platform::MenuItem* item = bar ? PreferencesItem(*bar) : nullptr;
+  platform::MenuItem* item = Prefs();
   if (!item) return;
   item->Text = text;
   UpdateMenuItem(*item);
 }
 
 void Window1::HidePrefsComandKey(const std::string& key) {
-  platform::MenuBar* bar = GetMenuBar();
-  platform::MenuItem* item = bar ? PreferencesItem(*bar) : nullptr;
+  platform::MenuItem* item = Prefs();
   if (!item) return;
   const QString first = QString::fromStdString(key).left(1);
   item->KeyboardShortcut = first.isEmpty() ? std::string() : "Cmd+" + first.toStdString();

@@ -1,6 +1,7 @@
 // The media list's events, the playback tick and the players' events.
 
 #include <QCursor>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Window1.h"
@@ -110,30 +111,27 @@ void Window1::Timer1_Action(platform::Timer&) {
   // When nothing could be measured the block keeps the levels last written.
   platform::GetMovieAudioFrequencyLevels(player->GetMovie(), platform::kMeterStereoMix, freqResults.get());
 
-  // The canvases are looked up once: each band asks them again for the paint
-  // they are already due.
-  platform::Canvas* const voiceLeft = Canvas3();
-  platform::Canvas* const voiceRight = Canvas4();
-  platform::Canvas* const voiceCentre = Canvas5();
-  platform::Canvas* const viz = Viz();
-  platform::Canvas* const rpm = rpmvalue();
-  platform::Canvas* const left = EQL();
-  platform::Canvas* const right = EQR();
-  for (channel = 0; channel <= freqResults->Int32Value(0) - 1; ++channel) {
-    for (band = 0; band <= freqResults->Int32Value(4) - 1; ++band) {
-      voiceLeft->Invalidate();
-      voiceRight->Invalidate();
-      voiceCentre->Invalidate();
-      if (!Convertable) {
-        viz->Invalidate();
-        rpm->Invalidate();
-        if (channel == 0) {
-          left->Invalidate();
-        } else {
-          right->Invalidate();
-        }
-      }
-    }
+  // Every pass of the channel and band loop asks the instruments for a
+  // repaint, and only the first ask of each counts: each is asked once, in
+  // the order the loop first reaches it, and the loop counters are left as
+  // the loop leaves them.
+  const int64_t channels = freqResults->Int32Value(0);
+  const int64_t bands = freqResults->Int32Value(4);
+  if (channels < 1) {
+    channel = 0;
+    return;
+  }
+  channel = static_cast<int32_t>(channels);
+  band = static_cast<int32_t>(std::max<int64_t>(bands, 0));
+  if (bands < 1) return;
+  Canvas3()->Invalidate();
+  Canvas4()->Invalidate();
+  Canvas5()->Invalidate();
+  if (!Convertable) {
+    Viz()->Invalidate();
+    rpmvalue()->Invalidate();
+    EQL()->Invalidate();
+    if (channels > 1) EQR()->Invalidate();
   }
 }
 

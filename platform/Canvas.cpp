@@ -112,11 +112,15 @@ void Canvas::Post() {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [] {
-        std::vector<QPointer<Canvas>> now;
+        // A canvas asking again while these settle goes into a fresh list
+        // and a call of its own; the storage is kept for the next tick.
+        static std::vector<QPointer<Canvas>> now;
         now.swap(due);
         for (const QPointer<Canvas>& canvas : now) {
           if (canvas) canvas->Settle();
         }
+        now.clear();
+        if (due.empty()) due.swap(now);
       },
       Qt::QueuedConnection);
 }

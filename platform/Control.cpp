@@ -16,19 +16,12 @@ bool Control::SetProperty(const std::string& name, const PropertyValue& value) {
 }
 
 void Control::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
+  menuHandlers_.Add(itemName, std::move(handler));
 }
 
-bool Control::HasMenuHandler(const std::string& itemName) const {
-  return menuHandlers_.count(itemName) > 0;
-}
+bool Control::HasMenuHandler(const std::string& itemName) const { return menuHandlers_.Has(itemName); }
 
-bool Control::RunMenuHandler(const std::string& itemName) {
-  auto it = menuHandlers_.find(itemName);
-  if (it == menuHandlers_.end() || !it->second) return false;
-  auto handler = it->second;  // a copy: the handler may close the window
-  return handler();
-}
+bool Control::RunMenuHandler(const std::string& itemName) { return menuHandlers_.Run(itemName); }
 
 RectControl::RectControl(QWidget* parent) : QWidget(parent) {}
 

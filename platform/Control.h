@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/MenuHandlers.h"
 #include "platform/PropertyTarget.h"
 
 namespace platform {
@@ -50,7 +50,7 @@ class Control : public PropertyTarget {
   int32_t index_ = kNoIndex;
 
  private:
-  std::map<std::string, std::function<bool()>> menuHandlers_;
+  MenuHandlers menuHandlers_;
 };
 
 class RectControl : public QWidget, public Control {

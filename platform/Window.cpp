@@ -357,12 +357,10 @@ void Window::RecordConnection(const Control& control, std::string_view event) {
 }
 
 void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
+  menuHandlers_.Add(itemName, std::move(handler));
 }
 
-bool Window::HasMenuHandler(const std::string& itemName) const {
-  return menuHandlers_.count(itemName) > 0;
-}
+bool Window::HasMenuHandler(const std::string& itemName) const { return menuHandlers_.Has(itemName); }
 
 bool Window::RunControlMenuHandler(const std::string& itemName) {
   for (Control* control : controls_)
@@ -381,13 +379,7 @@ void Window::PaintOverBackground(QPainter& painter) {
   painter.drawImage(0, 0, overLayer_);
 }
 
-bool Window::RunMenuHandler(const std::string& itemName) {
-  auto it = menuHandlers_.find(itemName);
-  if (it == menuHandlers_.end() || !it->second) return false;
-  // Copy: the handler may close this window.
-  auto handler = it->second;
-  return handler();
-}
+bool Window::RunMenuHandler(const std::string& itemName) { return menuHandlers_.Run(itemName); }
 
 void Window::closeEvent(QCloseEvent* event) {
   if (closed_) {

@@ -20,6 +20,7 @@
 #include "platform/Color.h"
 #include "platform/Control.h"
 #include "platform/LayoutRow.h"
+#include "platform/MenuHandlers.h"
 #include "platform/PropertyTarget.h"
 
 class QEventLoop;
@@ -178,7 +179,7 @@ class Window : public QMainWindow, public PropertyTarget {
   std::vector<Control*> controls_;
   std::map<std::pair<std::string, int32_t>, Control*, std::less<>> byName_;
   std::vector<Connection> connections_;
-  std::map<std::string, std::function<bool()>> menuHandlers_;
+  MenuHandlers menuHandlers_;
   MenuBar* menuBar_ = nullptr;
   QImage backdrop_;
   QImage overLayer_;  // what Event_Paint draws over the background
