@@ -13,10 +13,10 @@
 #include "app/Globe.h"
 #include "app/Window1.h"
 #include "library/AskWind.h"
-#include "library/KeyColours.h"
 #include "library/Songs.h"
 #include "platform/Canvas.h"
 #include "platform/FolderItem.h"
+#include "platform/KeyPress.h"
 #include "platform/Listbox.h"
 #include "platform/RoundRectangle.h"
 

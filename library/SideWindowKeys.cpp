@@ -1,7 +1,7 @@
 // The keys that open the side windows: SYS, PREF, MAKE and LOAD.
 
 #include "app/Window1.h"
-#include "library/KeyColours.h"
+#include "platform/KeyPress.h"
 #include "platform/RoundRectangle.h"
 #include "playlists/ListsWindow.h"
 #include "playlists/SelectListWindow.h"

@@ -1,8 +1,8 @@
 // The transport and play-mode keys: PLAY, STOP, PREV, NEXT, NORM, SELECT, RND.
 
 #include "app/Window1.h"
-#include "library/KeyColours.h"
 #include "library/Playback.h"
+#include "platform/KeyPress.h"
 #include "platform/Random.h"
 #include "platform/RoundRectangle.h"
 

@@ -167,7 +167,7 @@ void ListsWindow::Add_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
     playlist->AddRow(row);
     turns.Turn();
   }
-  playlists::RestKey(*this, key, Color::FromHex(0x408000));
+  playlists::ReleaseKey(*this, key, Color::FromHex(0x408000));
 }
 
 bool ListsWindow::Reset_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
@@ -179,7 +179,7 @@ void ListsWindow::Reset_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   Listbox& master = *MasterListbox();
   for (int32_t i = 0; i < master.ListCount(); ++i)
     if (master.CellCheck(i, 0)) master.SetCellCheck(i, 0, false);
-  playlists::RestKey(*this, key, RGB(190, 91, 0));
+  playlists::ReleaseKey(*this, key, RGB(190, 91, 0));
 }
 
 bool ListsWindow::Clear_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
@@ -188,7 +188,7 @@ bool ListsWindow::Clear_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 
 void ListsWindow::Clear_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   PlayListbox()->DeleteAllRows();
-  playlists::RestKey(*this, key, RGB(153, 153, 153));
+  playlists::ReleaseKey(*this, key, RGB(153, 153, 153));
 }
 
 bool ListsWindow::Delete_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
@@ -200,7 +200,7 @@ void ListsWindow::Delete_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   Listbox& playlist = *PlayListbox();
   for (int32_t i = playlist.ListCount() - 1; i >= 0; --i)
     if (playlist.CellCheck(i, 0)) playlist.RemoveRow(i);
-  playlists::RestKey(*this, key, Color::FromHex(0xD8BE00));
+  playlists::ReleaseKey(*this, key, Color::FromHex(0xD8BE00));
 }
 
 bool ListsWindow::close_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
@@ -208,7 +208,7 @@ bool ListsWindow::close_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 }
 
 void ListsWindow::close_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  playlists::RestKey(*this, key, RGB(128, 0, 0));
+  playlists::ReleaseKey(*this, key, RGB(128, 0, 0));
   Close();
 }
 
@@ -220,7 +220,7 @@ bool ListsWindow::Save_btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 void ListsWindow::Save_btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   QPointer<RoundRectangle> guard(&key);
   Save();
-  if (guard) playlists::RestKey(*this, *guard, Color::FromHex(0x408000));
+  if (guard) playlists::ReleaseKey(*this, *guard, Color::FromHex(0x408000));
 }
 
 // --- The window --------------------------------------------------------------

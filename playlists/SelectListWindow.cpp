@@ -117,7 +117,7 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
   if (row == -1) {
     playlists::SayIfVoiceOn("Please select a Playlist first");
     playlists::Alert("Please select a Playlist first.");
-    if (self) playlists::RestKey(*this, key, kSelectResting);
+    if (self) playlists::ReleaseKey(*this, key, kSelectResting);
     return;
   }
   // The entries are those of the selected row's playlist, whichever row was
@@ -132,7 +132,7 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
         playlists::SayIfVoiceOn("I'm unable to find this playlist.");
         playlists::Alert("The playlist \"" + PlaylistName(reference) + "\" cannot be found.");
       }
-      if (self) playlists::RestKey(*this, key, kSelectResting);
+      if (self) playlists::ReleaseKey(*this, key, kSelectResting);
       return;
     }
   }
@@ -147,7 +147,7 @@ bool SelectListWindow::Cancel_Btn_MouseDown(RoundRectangle& key, int32_t, int32_
 }
 
 void SelectListWindow::Cancel_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  playlists::RestKey(*this, key, kCancelResting);
+  playlists::ReleaseKey(*this, key, kCancelResting);
   Close();
 }
 
@@ -164,7 +164,7 @@ void SelectListWindow::DeleteBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) 
   } else {
     DeleteList(PlayLists()->Cell(row, 1));
   }
-  if (self) playlists::RestKey(*this, key, kDeleteResting);
+  if (self) playlists::ReleaseKey(*this, key, kDeleteResting);
 }
 
 // --- The window --------------------------------------------------------------

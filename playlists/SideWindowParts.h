@@ -10,24 +10,14 @@
 #include "app/Vorn.h"
 #include "app/Window1.h"
 #include "platform/Graphics.h"
+#include "platform/KeyPress.h"
 #include "platform/RoundRectangle.h"
 #include "platform/Window.h"
 
 namespace playlists {
 
-// MouseDown of a key: its pressed colour, drawn at once; the key takes the
-// click.
-inline bool PressKey(platform::Window& w, platform::RoundRectangle& key, platform::Color pressed) {
-  key.SetFillColor(pressed);
-  w.UpdateNow();
-  return true;
-}
-
-// A key back at rest (or in the colour its action leaves it in), drawn at once.
-inline void RestKey(platform::Window& w, platform::RoundRectangle& key, platform::Color resting) {
-  key.SetFillColor(resting);
-  w.UpdateNow();
-}
+using platform::PressKey;
+using platform::ReleaseKey;
 
 // A cell's background: &h444444 on even rows, &h545454 on odd ones.
 inline void PaintStripe(platform::Graphics& g, int32_t row) {

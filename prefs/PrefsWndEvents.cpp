@@ -7,6 +7,7 @@
 #include "library/SettingsFile.h"
 #include "platform/Conversion.h"
 #include "platform/Graphics.h"
+#include "platform/KeyPress.h"
 #include "platform/Label.h"
 #include "platform/RoundRectangle.h"
 #include "platform/Services.h"
@@ -73,12 +74,6 @@ void Toggle(PrefsWnd& w, RoundRectangle& key, const Switch& s) {
   w.UpdateNow();
 }
 
-bool Press(PrefsWnd& w, RoundRectangle& key, Color pressed) {
-  key.SetFillColor(pressed);
-  w.UpdateNow();
-  return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -86,13 +81,13 @@ bool Press(PrefsWnd& w, RoundRectangle& key, Color pressed) {
 
 void PrefsWnd::ItunesBtn_Open(RoundRectangle& key) { ShowSwitch(*this, key, kITunes); }
 bool PrefsWnd::ItunesBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, kITunesPressed);
+  return PressKey(*this, key, kITunesPressed);
 }
 void PrefsWnd::ItunesBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) { Toggle(*this, key, kITunes); }
 
 void PrefsWnd::VORNbtn_Open(RoundRectangle& key) { ShowSwitch(*this, key, kVORN); }
 bool PrefsWnd::VORNbtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, kVORNPressed);
+  return PressKey(*this, key, kVORNPressed);
 }
 void PrefsWnd::VORNbtn_MouseUp(RoundRectangle& key, int32_t, int32_t) { Toggle(*this, key, kVORN); }
 
@@ -141,7 +136,7 @@ void PrefsWnd::Stealth(platform::Window& w, double x) {
 // SAVE and CANCEL
 
 bool PrefsWnd::SaveBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, kSavePressed);
+  return PressKey(*this, key, kSavePressed);
 }
 
 // A failed write has shown its message; the window still keeps the opacity
@@ -155,7 +150,7 @@ void PrefsWnd::SaveBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
 }
 
 bool PrefsWnd::CancelBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
-  return Press(*this, key, kCancelPressed);
+  return PressKey(*this, key, kCancelPressed);
 }
 
 void PrefsWnd::CancelBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
