@@ -1,8 +1,6 @@
 #include "effects/ClassicEffects.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "effects/EffectKit.h"
 #include "effects/Lightning.h"
 #include "platform/Conversion.h"
 #include "platform/Graphics.h"
@@ -13,16 +11,10 @@ namespace effects {
 
 namespace {
 
+using kit::IsSide;
 using platform::Color;
 using platform::RGB;
 using platform::TryInt32;
-
-// Sides compare as the program's strings do, ignoring letter case.
-bool IsSide(std::string_view side, std::string_view name) {
-  return std::equal(side.begin(), side.end(), name.begin(), name.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
-}
 
 // A colour of three components drawn in the order red, green, blue.
 Color RandomColour(platform::Random& r, int32_t top) {

@@ -18,25 +18,10 @@ double JitteredLevel(double v) {
   return std::max(0.0, std::min(v + shift, 100.0));
 }
 
-Color FreshCmy(platform::Random& r) {
-  const int32_t c = r.InRange(0, 1);
-  const int32_t m = r.InRange(0, 1);
-  const int32_t y = r.InRange(0, 1);
-  return platform::CMY(c, m, y);
-}
-
 Color RandomCmy(EffectContext& fx, double v) {
-  if (v > fx.lastPeek) fx.lastColor = FreshCmy(fx.randy);
+  if (v > fx.lastPeek) fx.lastColor = DrawCmy(fx.randy, 0, 1);
   fx.lastPeek = v;
   return fx.lastColor;
-}
-
-Color JitteredMaster(EffectContext& fx, int32_t k) {
-  const Color base = fx.masterColor;
-  const int32_t red = base.red + fx.randy.InRange(-k, k);
-  const int32_t green = base.green + fx.randy.InRange(-k, k);
-  const int32_t blue = base.blue + fx.randy.InRange(-k, k);
-  return platform::RGB(red, green, blue);
 }
 
 Color GaussianHsv(platform::Random& r) {

@@ -1,12 +1,13 @@
 #pragma once
 // Small pieces that the point-cloud and trace effects share: the colour
-// idioms drawn from the level and the random generators, single-precision
-// rounding, and setting one pixel from real coordinates.
+// idioms drawn from the level and the random generators and single-precision
+// rounding, with the pieces common to all effect kits (effects/EffectKit.h).
 
 #include <cstdint>
 #include <limits>
 
 #include "effects/EffectContext.h"
+#include "effects/EffectKit.h"
 #include "platform/Color.h"
 #include "platform/Conversion.h"
 #include "platform/RGBSurface.h"
@@ -17,7 +18,14 @@ class Random;
 
 namespace effects::clouds {
 
-inline constexpr double kPi = 3.141592653589793;
+using kit::BlackLine;
+using kit::DrawCmy;
+using kit::JitteredMaster;
+using kit::kPhi;
+using kit::kPi;
+using kit::Plot;
+using kit::Sign;
+
 // The seed that the fixed-palette effects restart their generator with.
 inline constexpr double kPaletteSeed = 0.17327;
 
@@ -26,18 +34,11 @@ inline constexpr double kPaletteSeed = 0.17327;
 // Colours come from it; geometry always uses the level itself.
 double JitteredLevel(double v);
 
-// CMY of three InRange(0, 1) draws in the order cyan, magenta, yellow: one of
-// the eight colours whose parts are each 0 or 255.
-platform::Color FreshCmy(platform::Random& r);
-
 // The random CMY colour: a loud band (v above the last peak) draws a fresh
-// CMY colour into `lastColor`; the peak becomes v either way. Returns the
-// last colour, so a silent band repeats the colour of the last loud one.
+// CMY colour, DrawCmy(randy, 0, 1), into `lastColor`; the peak becomes v
+// either way. Returns the last colour, so a silent band repeats the colour of
+// the last loud one.
 platform::Color RandomCmy(EffectContext& fx, double v);
-
-// `masterColor` with each of red, green and blue moved by its own
-// InRange(-k, k), drawn in that order; parts out of range are clamped.
-platform::Color JitteredMaster(EffectContext& fx, int32_t k);
 
 // HSV of three Gaussian draws in the order hue, saturation, value.
 platform::Color GaussianHsv(platform::Random& r);
@@ -54,16 +55,6 @@ inline float Single(double x) {
 
 // The whole number the program makes of a colour part, 0 where it has none.
 inline double Whole(double x) { return platform::Int32Or(x, 0); }
-
-// Sets the pixel at (x, y) through the surface, which converts both
-// coordinates with the checked conversion: a position that is not finite,
-// beyond the 32-bit range or off the picture sets nothing.
-inline void Plot(EffectContext& fx, double x, double y, platform::Color c) {
-  fx.surf.SetPixel(x, y, c);
-}
-
-// Sign as the effects use it: -1, 0 or 1 (0 for NaN).
-inline double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 // The factors of a trace's offset that depend on the step number i alone
 // (i in radians, sin(i)^2 and Sign(i)^2 formed with the power function).

@@ -145,8 +145,6 @@ consteval const CloudMember* Member(std::string_view method) {
   throw "no point-cloud member of that name";
 }
 
-constexpr double kPhi = 1.618033988749895;
-
 // The colour of the whole call, chosen before the loop.
 Color CallColour(EffectContext& fx, double v, const CloudColour& c) {
   switch (c.rule) {
@@ -162,7 +160,7 @@ Color CallColour(EffectContext& fx, double v, const CloudColour& c) {
     case CloudColour::kRandomCmy:
       return RandomCmy(fx, v);
     case CloudColour::kFreshCmy:
-      return FreshCmy(fx.randy);
+      return DrawCmy(fx.randy, 0, 1);
     case CloudColour::kJitteredMaster:
       return JitteredMaster(fx, platform::Int32Or(c.k[0], 0));
     case CloudColour::kRawHsv:
@@ -200,11 +198,6 @@ double Along(double centre, const Term& term, double r, const CloudStep& s) {
   double product = r * term.e.a(s);
   if (term.e.b) product = product * term.e.b(s);
   return term.sign < 0 ? centre * (1 - product) : centre * (1 + product);
-}
-
-void BlackLine(platform::Graphics& g, double x1, double y1, double x2, double y2) {
-  g.SetForeColor(Color());
-  g.DrawLine(x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -256,7 +249,7 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
         const float r = p.radius == Radius::kGrowing ? t : Single(1 - od / n);
         const double x = Along(cx, p.x, r, step);
         const double y = Along(cy, p.y, r, step);
-        if (m.colour.rule == CloudColour::kFreshCmyPerPixel) colour = FreshCmy(fx.randy);
+        if (m.colour.rule == CloudColour::kFreshCmyPerPixel) colour = DrawCmy(fx.randy, 0, 1);
         Plot(fx, x, y, colour);
       }
     }

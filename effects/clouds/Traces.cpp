@@ -9,6 +9,7 @@
 
 namespace effects {
 
+using clouds::BlackLine;
 using clouds::JitteredLevel;
 using clouds::Plot;
 using clouds::RandomCmy;
@@ -29,11 +30,6 @@ struct TraceFrame {
 TraceFrame Frame(const EffectContext& fx) {
   const int32_t w = fx.g.Width(), h = fx.g.Height();
   return {w, h, Whole(w / 2.0), Whole(h / 2.0)};
-}
-
-void BlackLine(platform::Graphics& g, double x1, double y1, double x2, double y2) {
-  g.SetForeColor(Color());
-  g.DrawLine(x1, y1, x2, y2);
 }
 
 // The seismic trace: sin(i)^2 * sin(i) * v about row cy, column W - i for

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/EffectKit.h"
 #include "effects/figures/CurveKit.h"
 #include "platform/Graphics.h"
 
@@ -9,6 +10,7 @@ namespace effects {
 
 namespace {
 
+using kit::HalfWhole;
 using curves::kPhi;
 using curves::Plot;
 using platform::Color;
@@ -35,9 +37,6 @@ Color FlooredColour(EffectContext& fx, double v) {
   fx.lastPeek += v;
   return c;
 }
-
-// The centre made whole, used as reals.
-double HalfWhole(int32_t side) { return platform::Int32Or(side / 2.0, 0); }
 
 }  // namespace
 

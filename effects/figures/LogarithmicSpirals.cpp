@@ -59,7 +59,7 @@ void DrawLogSpiral(EffectContext& fx, double v) {
   g.SetForeColor(Color::FromHex(0xFFFFFF));
   g.DrawOval(cx - 5, cy - 5, 11, 11);
   ForEachSpiralPoint(v, [&](double r, double theta) {
-    figures::SetPixelAt(fx, cx + std::cos(theta) * r, cy + std::sin(theta) * r, colour);
+    figures::Plot(fx, cx + std::cos(theta) * r, cy + std::sin(theta) * r, colour);
   });
 }
 
@@ -68,7 +68,7 @@ void DrawShow(EffectContext& fx, double v) {
   const Color colour = figures::RandomCmyColour(fx, v);
   const int32_t cx = platform::Int32Or(g.Width() / 2.0, 0);
   ForEachSpiralPoint(v, [&](double r, double theta) {
-    figures::SetPixelAt(fx, cx + std::cos(theta) * r, r, colour);
+    figures::Plot(fx, cx + std::cos(theta) * r, r, colour);
   });
   const double w = g.Width(), h = g.Height();
   const auto x1 = TryInt32(v), y = TryInt32(h - v), x2 = TryInt32(w - v);

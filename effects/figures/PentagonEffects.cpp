@@ -81,8 +81,8 @@ void DrawLightLife(EffectContext& fx, double v) {
   const WholeCentre b = CentreAt(w / 2 + v * std::sin(v), h / 2 + v * std::cos(v));
   for (int32_t i = 1; i <= 100; ++i) {
     const double theta = PentagonAngle(i);
-    if (a.Has()) figures::SetPixelAt(fx, *a.x + 7 * std::cos(theta), *a.y + 7 * std::sin(theta), c);
-    if (b.Has()) figures::SetPixelAt(fx, *b.x + 7 * std::sin(theta), *b.y + 7 * std::cos(theta), c);
+    if (a.Has()) figures::Plot(fx, *a.x + 7 * std::cos(theta), *a.y + 7 * std::sin(theta), c);
+    if (b.Has()) figures::Plot(fx, *b.x + 7 * std::sin(theta), *b.y + 7 * std::cos(theta), c);
   }
 }
 
@@ -94,7 +94,7 @@ void DrawDNA(EffectContext& fx, double v) {
   if (!centre.Has()) return;  // thrown beyond the 32-bit range near the tangent's poles
   for (int64_t i = 1; i <= fx.g.Width(); ++i) {
     const double theta = PentagonAngle(static_cast<int32_t>(i));
-    figures::SetPixelAt(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sin(theta), c);
+    figures::Plot(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sin(theta), c);
   }
 }
 
@@ -105,7 +105,7 @@ void DrawLightRainBG(EffectContext& fx, double v) {
   if (!centre.Has()) return;
   for (int32_t i = 1; i <= 100; ++i) {
     const double theta = PentagonAngle(i);
-    figures::SetPixelAt(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sqrt(theta), c);
+    figures::Plot(fx, *centre.x + 7 * std::cos(theta), *centre.y + 7 * std::sqrt(theta), c);
   }
 }
 

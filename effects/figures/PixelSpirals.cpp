@@ -39,7 +39,7 @@ struct RunningSpiral {
 
   template <typename X, typename Y>
   void Pixel(EffectContext& fx, double t, X xTerm, Y yTerm, Color c) const {
-    figures::SetPixelAt(fx, cx - xTerm(t) * sum, cy + yTerm(t) * sum, c);
+    figures::Plot(fx, cx - xTerm(t) * sum, cy + yTerm(t) * sum, c);
   }
 
   double cx, cy;

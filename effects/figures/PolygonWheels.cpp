@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "effects/EffectKit.h"
 #include "effects/figures/CurveKit.h"
 #include "platform/Graphics.h"
 
@@ -11,6 +12,7 @@ namespace effects {
 
 namespace {
 
+using kit::HalfWhole;
 using platform::Color;
 using platform::TryInt32;
 
@@ -80,8 +82,6 @@ void Ferris(EffectContext& fx, double v, const PolygonSteps& steps, X&& x, Y&& y
   for (double t = v; t >= 0; t -= 1) p.Write(t, x, y);
   DrawArray(fx, p, steps);
 }
-
-double HalfWhole(int32_t side) { return platform::Int32Or(side / 2.0, 0); }
 
 }  // namespace
 

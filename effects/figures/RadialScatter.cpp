@@ -29,23 +29,23 @@ void Scatter(EffectContext& fx, double v, Pixels pixels) {
 void Drawblackhole(EffectContext& fx, double v) {
   Scatter(fx, v, [&](double cx, double cy, double n, double r, platform::Color c) {
     const double a = v * kTwoPi / n;
-    figures::SetPixelAt(fx, cx - r * std::cos(a), cy - r * std::sin(a), c);
+    figures::Plot(fx, cx - r * std::cos(a), cy - r * std::sin(a), c);
   });
 }
 
 void DrawSpiralShell(EffectContext& fx, double v) {
   const double a = v * kTwoPi / 100;
   Scatter(fx, v, [&](double cx, double cy, double, double r, platform::Color c) {
-    figures::SetPixelAt(fx, cx - r * std::cos(a), cy - r * std::sin(a), c);
-    figures::SetPixelAt(fx, cx + r * std::cos(a), cy + r * std::sin(a), c);
+    figures::Plot(fx, cx - r * std::cos(a), cy - r * std::sin(a), c);
+    figures::Plot(fx, cx + r * std::cos(a), cy + r * std::sin(a), c);
   });
 }
 
 void DrawRainbowWave(EffectContext& fx, double v) {
   const double a = v * kTwoPi / 100;
   Scatter(fx, v, [&](double cx, double cy, double, double r, platform::Color c) {
-    figures::SetPixelAt(fx, cx - figures::Sign(a) * r, cy - r * std::cos(a), c);
-    figures::SetPixelAt(fx, cx + figures::Sign(a) * r, cy + r * std::cos(a), c);
+    figures::Plot(fx, cx - figures::Sign(a) * r, cy - r * std::cos(a), c);
+    figures::Plot(fx, cx + figures::Sign(a) * r, cy + r * std::cos(a), c);
   });
 }
 

@@ -11,6 +11,7 @@ namespace effects {
 
 namespace {
 
+using curves::kPhi;
 using curves::Sign;
 using platform::Color;
 using std::cos;
@@ -49,7 +50,7 @@ Points Wing(double cx, double y, double dx) { return {{{cx - dx, y}, {cx + dx, y
 const CurveMember kCometSpider     {From::kOne,    1,  While::kUpToWidth,  [](const Step& p) { return p.a * 0.01; },                    1, [](const Step& p) { return Points{{{(p.cx + p.v) - p.s * sqrt(p.a), p.yc + p.s * cos(p.a)}}}; }, false, Black::kNone};
 const CurveMember kRopeWings       {From::kOne,    2,  While::kUpToWidth,  [](const Step& p) { return p.a * (p.v / 100); },             2, [](const Step& p) { return Wing(p.cx, p.cy + p.s * cos(p.a), p.s * sqrt(p.a)); },          true,  Black::kOrigin};
 const CurveMember kRopeWings2      {From::kOne,    2,  While::kUpToWidth,  nullptr,                                                     2, [](const Step& p) { return Wing(p.cx, p.cy - p.f * cos(p.a), p.f * sqrt(p.a)); },          true,  Black::kOrigin};
-const CurveMember kWingCoils       {From::kWidth, -2,  While::kDownToOne,  [](const Step& p) { return p.a * 1.618033988749895; },       2, [](const Step& p) { return Wing(p.cx, p.cy + p.s * cos(p.a), p.s * sqrt(p.a)); },          true,  Black::kOrigin};
+const CurveMember kWingCoils       {From::kWidth, -2,  While::kDownToOne,  [](const Step& p) { return p.a * kPhi; },                    2, [](const Step& p) { return Wing(p.cx, p.cy + p.s * cos(p.a), p.s * sqrt(p.a)); },          true,  Black::kOrigin};
 const CurveMember kWaveTunnel      {From::kOne,    4,  While::kUpToWidth,  nullptr,                                                     2, [](const Step& p) { return Wing(p.cx, p.cy - p.v * cos(p.a), p.v * sqrt(p.a)); },          false, Black::kOrigin};
 const CurveMember kRainbowRoad     {From::kOne,    4,  While::kUpToWidth,  nullptr,                                                     4, [](const Step& p) { const double t = Sign(p.a), dx = p.v * sqrt(p.a);
                                                                                                                                                  return Points{{{p.cx - dx, p.cy - p.v * t}, {p.cx + dx, p.cy - p.v * t}, {p.cx + dx, p.cy + p.v * t}, {p.cx - dx, p.cy + p.v * t}}}; }, false, Black::kOriginAndMiddle};

@@ -15,7 +15,7 @@ void DrawWhirlPool(EffectContext& fx, double v) {
   const platform::Color colour = figures::RandomCmyColour(fx, v);
   // The angle and the radius fraction are held in single precision.
   const auto arm = [&](float t, float theta) {
-    figures::SetPixelAt(fx, (w / 2) * (1 + t * std::cos(static_cast<double>(theta))),
+    figures::Plot(fx, (w / 2) * (1 + t * std::cos(static_cast<double>(theta))),
                         (h / 2) * (1 + t * std::sin(static_cast<double>(theta))), colour);
   };
   for (int64_t o = 0; o <= n; o += 325) {

@@ -1,0 +1,73 @@
+#pragma once
+// The small pieces that the figure, curve and point-cloud effects all use:
+// the constants, the sign and side tests, setting one pixel from real
+// coordinates, the CMY and jittered master colours, the whole-number centre
+// of a side and the black line. The helper kits of those effects bring them
+// into their own namespaces, so every effect draws them the same way.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
+
+#include "effects/EffectContext.h"
+#include "platform/Color.h"
+#include "platform/Conversion.h"
+#include "platform/Graphics.h"
+#include "platform/RGBSurface.h"
+#include "platform/Random.h"
+
+namespace effects::kit {
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kPhi = 1.618033988749895;
+
+// -1, 0 or 1 by the sign of x (0 for NaN).
+inline double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// Sides compare as the program's strings do, ignoring letter case.
+inline bool IsSide(std::string_view side, std::string_view name) {
+  return std::equal(side.begin(), side.end(), name.begin(), name.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+// Sets the pixel at (x, y) through the surface, which converts both
+// coordinates with the checked conversion: a position that is not finite,
+// beyond the 32-bit range or off the picture sets nothing.
+inline void Plot(EffectContext& fx, double x, double y, platform::Color c) {
+  fx.surf.SetPixel(x, y, c);
+}
+
+// CMY of three whole numbers from lo to hi drawn in the order cyan, magenta,
+// yellow.
+inline platform::Color DrawCmy(platform::Random& r, int32_t lo, int32_t hi) {
+  const int32_t c = r.InRange(lo, hi);
+  const int32_t m = r.InRange(lo, hi);
+  const int32_t y = r.InRange(lo, hi);
+  return platform::CMY(c, m, y);
+}
+
+// `masterColor` with each of red, green and blue moved by its own
+// InRange(-k, k), drawn in that order; the sums are whole numbers and parts
+// out of range are clamped by RGB.
+inline platform::Color JitteredMaster(EffectContext& fx, int32_t k) {
+  const platform::Color base = fx.masterColor;
+  const int32_t red = base.red + fx.randy.InRange(-k, k);
+  const int32_t green = base.green + fx.randy.InRange(-k, k);
+  const int32_t blue = base.blue + fx.randy.InRange(-k, k);
+  return platform::RGB(red, green, blue);
+}
+
+// Half a side of the picture made whole (0 where it has no value), used as a
+// real centre coordinate.
+inline double HalfWhole(int32_t side) { return platform::Int32Or(side / 2.0, 0); }
+
+// A black line from (x1, y1) to (x2, y2); it leaves the fore colour black.
+inline void BlackLine(platform::Graphics& g, double x1, double y1, double x2, double y2) {
+  g.SetForeColor(platform::Color());
+  g.DrawLine(x1, y1, x2, y2);
+}
+
+}  // namespace effects::kit
