@@ -1,12 +1,12 @@
 // Connecting the main window's control events to its handler methods.
 
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <string_view>
 
 #include "app/Window1.h"
 #include "platform/Canvas.h"
+#include "platform/ConnectEvent.h"
 #include "platform/Listbox.h"
 #include "platform/MoviePlayer.h"
 #include "platform/Oval.h"
@@ -17,19 +17,7 @@
 
 namespace {
 
-// Stores in the control's event slot a call of the window's handler. The call
-// holds the window weakly: once the window is gone the event does nothing.
-template <class Owner, class Ret, class Ctl, class... Args>
-void Connect(Window1& window, platform::Control& control,
-             std::function<Ret(Ctl&, Args...)> Owner::*slot, std::string_view event,
-             Ret (Window1::*handler)(Ctl&, Args...)) {
-  QPointer<Window1> guard(&window);
-  dynamic_cast<Owner&>(control).*slot = [guard, handler](Ctl& sender, Args... args) -> Ret {
-    if (!guard) return Ret();
-    return ((*guard).*handler)(sender, args...);
-  };
-  window.RecordConnection(control, event);
-}
+using platform::Connect;
 
 using Connector = void (*)(Window1&, platform::Control&);
 

@@ -3,11 +3,11 @@
 #include "app/Globe.h"
 #include "app/GreyFrame.h"
 #include "app/Vorn.h"
+#include "platform/ConnectEvent.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
 #include "platform/LayoutRow.h"
 #include "platform/RoundRectangle.h"
-#include "prefs/Connect.h"
 #include "prefs/layout/AboutWindLayout.h"
 
 using platform::Color;
@@ -31,13 +31,13 @@ void AboutWind::_CreateControls0() {
       continue;
     }
     RoundRectangle& key = CreateControl<RoundRectangle>(row.name, row.index, stream);
-    prefs::Connect(*this, key, &RoundRectangle::MouseEnter, "MouseEnter",
+    platform::Connect(*this, key, &RoundRectangle::MouseEnter, "MouseEnter",
                    &AboutWind::RoundRectangle1_MouseEnter);
-    prefs::Connect(*this, key, &RoundRectangle::MouseExit, "MouseExit",
+    platform::Connect(*this, key, &RoundRectangle::MouseExit, "MouseExit",
                    &AboutWind::RoundRectangle1_MouseExit);
-    prefs::Connect(*this, key, &RoundRectangle::MouseDown, "MouseDown",
+    platform::Connect(*this, key, &RoundRectangle::MouseDown, "MouseDown",
                    &AboutWind::RoundRectangle1_MouseDown);
-    prefs::Connect(*this, key, &RoundRectangle::MouseUp, "MouseUp",
+    platform::Connect(*this, key, &RoundRectangle::MouseUp, "MouseUp",
                    &AboutWind::RoundRectangle1_MouseUp);
   }
 }

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ConnectEvent.h"
 #include "platform/Label.h"
 #include "platform/LayoutRow.h"
 #include "platform/Rectangle.h"
 #include "platform/RoundRectangle.h"
 #include "platform/Slider.h"
-#include "prefs/Connect.h"
 #include "prefs/layout/PrefsWndLayout.h"
 
 using platform::ControlClass;
@@ -26,33 +26,33 @@ using Connector = void (*)(PrefsWnd&, platform::Control&);
 constexpr std::pair<std::string_view, Connector> kConnectors[] = {
     // clang-format off
     {"ItunesBtn", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::ItunesBtn_MouseUp);
-       prefs::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::ItunesBtn_MouseDown);
-       prefs::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::ItunesBtn_Open); }},
+       platform::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::ItunesBtn_MouseUp);
+       platform::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::ItunesBtn_MouseDown);
+       platform::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::ItunesBtn_Open); }},
     {"VORNbtn", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::VORNbtn_MouseUp);
-       prefs::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::VORNbtn_MouseDown);
-       prefs::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::VORNbtn_Open); }},
+       platform::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::VORNbtn_MouseUp);
+       platform::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::VORNbtn_MouseDown);
+       platform::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::VORNbtn_Open); }},
     {"ColorBtn", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::ColorBtn_MouseUp);
-       prefs::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::ColorBtn_MouseDown);
-       prefs::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::ColorBtn_Open); }},
+       platform::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::ColorBtn_MouseUp);
+       platform::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::ColorBtn_MouseDown);
+       platform::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::ColorBtn_Open); }},
     {"SaveBtn", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::SaveBtn_MouseUp);
-       prefs::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::SaveBtn_MouseDown); }},
+       platform::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::SaveBtn_MouseUp);
+       platform::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::SaveBtn_MouseDown); }},
     {"CancelBtn", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::CancelBtn_MouseUp);
-       prefs::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::CancelBtn_MouseDown); }},
+       platform::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::CancelBtn_MouseUp);
+       platform::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::CancelBtn_MouseDown); }},
     {"ChangeVizBtn", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::ChangeVizBtn_MouseDown);
-       prefs::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::ChangeVizBtn_Open);
-       prefs::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::ChangeVizBtn_MouseUp); }},
+       platform::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::ChangeVizBtn_MouseDown);
+       platform::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::ChangeVizBtn_Open);
+       platform::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::ChangeVizBtn_MouseUp); }},
     {"TransSlider", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &Slider::ValueChanged, "ValueChanged", &PrefsWnd::TransSlider_ValueChanged); }},
+       platform::Connect(w, c, &Slider::ValueChanged, "ValueChanged", &PrefsWnd::TransSlider_ValueChanged); }},
     {"VoiceBtn", [](PrefsWnd& w, platform::Control& c) {
-       prefs::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::VoiceBtn_MouseDown);
-       prefs::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::VoiceBtn_Open);
-       prefs::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::VoiceBtn_MouseUp); }},
+       platform::Connect(w, c, &RoundRectangle::MouseDown, "MouseDown", &PrefsWnd::VoiceBtn_MouseDown);
+       platform::Connect(w, c, &RoundRectangle::Open, "Open", &PrefsWnd::VoiceBtn_Open);
+       platform::Connect(w, c, &RoundRectangle::MouseUp, "MouseUp", &PrefsWnd::VoiceBtn_MouseUp); }},
     // clang-format on
 };
 
