@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::UnattendedServices unattended;
   platform::InstallServices(&unattended);
-  platform::SetFontStretch("Digital", kDigitalFontStretch);
+  FitFonts();  // the panel's faces as the player fits them
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::UnattendedServices unattended;
   platform::InstallServices(&unattended);
-  platform::SetFontStretch("Digital", kDigitalFontStretch);
+  FitFonts();  // the panel's faces as the player fits them
   // The main window starts without scanning and silent; the editor's scans
   // are switched on by its benchmark.
   const fs::path settings = platform::SpecialFolder::Preferences().Path() / "VORN" / "Settings.vorn";

@@ -37,10 +37,6 @@ void SetFaceFit(const std::string& alias, FaceFit fit) {
   Fits()[alias] = fit;
 }
 
-void SetFontStretch(const std::string& alias, int percent) {
-  Fits()[alias].stretchPercent = std::clamp(percent, 1, 4000);
-}
-
 bool RegisterFontFile(const QString& path, const std::string& alias) {
   const int id = QFontDatabase::addApplicationFont(path);
   if (id < 0) return false;

@@ -29,10 +29,6 @@ struct FaceFit {
 };
 void SetFaceFit(const std::string& alias, FaceFit fit);
 
-// Draws every text of the font `alias` at `percent` of its natural width
-// (100: as designed); the rest of its fit stays.
-void SetFontStretch(const std::string& alias, int percent);
-
 // The QFont for a design font name, pixel size and style.
 QFont FontFor(const std::string& family, double pixelSize, bool bold = false, bool italic = false,
               bool underline = false);

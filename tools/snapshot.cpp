@@ -58,7 +58,8 @@ class PrintedServices : public platform::Services {
   }
 };
 
-bool Grab(Window1& w, const QString& path) {
+// The window's content area as it stands, saved to `path`.
+bool GrabWindow(platform::Window& w, const QString& path) {
   QCoreApplication::processEvents();
   const bool ok = w.Content()->grab().save(path);
   std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
@@ -71,11 +72,7 @@ bool GrabSideWindows(const QDir& out) {
   bool ok = true;
   const auto grab = [&](platform::Window& window, const char* file) {
     window.Show();
-    QCoreApplication::processEvents();
-    const QString path = out.filePath(QString::fromLatin1(file));
-    const bool saved = window.Content()->grab().save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    ok = saved && ok;
+    ok = GrabWindow(window, out.filePath(QString::fromLatin1(file))) && ok;
     window.Close();
   };
   grab(PrefsWnd::Instance(), "vorn-prefs.png");
@@ -103,15 +100,9 @@ bool GrabPlaying(Window1& w, const QString& path) {
   w.CurrentViz = 5;
   w.ShowViz = true;
   w.Viz()->SetVisible(true);
-  return Grab(w, path);
+  return GrabWindow(w, path);
 }
 
-bool GrabWindow(platform::Window& w, const QString& path) {
-  QCoreApplication::processEvents();
-  const bool ok = w.Content()->grab().save(path);
-  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-  return ok;
-}
 
 // The playlist editor with a few songs, some ticked and some added, and the
 // picker with three saved playlists, the second one clicked.
@@ -168,10 +159,10 @@ int main(int argc, char** argv) {
   platform::InstallServices(&printed);
   StartUp();
   Window1& w = Window1::Instance();
-  bool ok = Grab(w, out.filePath("vorn-full.png"));
+  bool ok = GrabWindow(w, out.filePath("vorn-full.png"));
   w.ConvertBtn()->Press(1, 1);
   w.ConvertBtn()->Release(1, 1);
-  ok = Grab(w, out.filePath("vorn-compact.png")) && ok;
+  ok = GrabWindow(w, out.filePath("vorn-compact.png")) && ok;
   w.ConvertBtn()->Press(1, 1);
   w.ConvertBtn()->Release(1, 1);
   ok = GrabPlaying(w, out.filePath("vorn-playing.png")) && ok;
