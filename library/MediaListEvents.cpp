@@ -59,6 +59,24 @@ void Window1::ListBox2_DoubleClick(platform::Listbox& list) {
 // ---------------------------------------------------------------------------
 // The playback tick, every 100 ms while media plays
 
+namespace {
+
+// Asks the instruments for their repaint in the order the tick has always
+// asked: the voice columns, then (full panel only) the visualizer, the rpm
+// read-out and the equalizers.
+void AskForRepaints(Window1& w, bool rightEqualizer) {
+  w.Canvas3()->Invalidate();
+  w.Canvas4()->Invalidate();
+  w.Canvas5()->Invalidate();
+  if (w.Convertable) return;
+  w.Viz()->Invalidate();
+  w.rpmvalue()->Invalidate();
+  w.EQL()->Invalidate();
+  if (rightEqualizer) w.EQR()->Invalidate();
+}
+
+}  // namespace
+
 void Window1::Timer1_Action(platform::Timer&) {
   if (PressedStop) {
     // Stopped by the user: put the instruments away and rest.
@@ -96,15 +114,7 @@ void Window1::Timer1_Action(platform::Timer&) {
 
   if (!freqResults) {
     // Nothing is metered: the instruments draw their idle look.
-    Canvas3()->Invalidate();
-    Canvas4()->Invalidate();
-    Canvas5()->Invalidate();
-    if (!Convertable) {
-      Viz()->Invalidate();
-      rpmvalue()->Invalidate();
-      EQL()->Invalidate();
-      EQR()->Invalidate();
-    }
+    AskForRepaints(*this, true);
     return;
   }
 
@@ -124,15 +134,7 @@ void Window1::Timer1_Action(platform::Timer&) {
   channel = static_cast<int32_t>(channels);
   band = static_cast<int32_t>(std::max<int64_t>(bands, 0));
   if (bands < 1) return;
-  Canvas3()->Invalidate();
-  Canvas4()->Invalidate();
-  Canvas5()->Invalidate();
-  if (!Convertable) {
-    Viz()->Invalidate();
-    rpmvalue()->Invalidate();
-    EQL()->Invalidate();
-    if (channels > 1) EQR()->Invalidate();
-  }
+  AskForRepaints(*this, channels > 1);
 }
 
 // ---------------------------------------------------------------------------
