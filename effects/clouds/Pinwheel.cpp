@@ -28,9 +28,12 @@ void DrawPinWheel(EffectContext& fx, double v) {
     const float th = Single((static_cast<double>(2 * o) * kPi) / (n / 40));
     const double quotient = static_cast<double>(40 * o) / (n * v);
     const float r1 = Single(quotient);
-    Plot(fx, cx * (1 + r1 * std::cos(th)), cy * (1 + r1 * std::sin(th)), colour);
     const float r2 = Single(1 - quotient);
-    Plot(fx, cx * (1 + r2 * std::cos(th)), cy * (1 + r2 * std::sin(th)), colour);
+    // The angle and the radii are held in single precision but widened
+    // where they are used: the trigonometry, products and sums are double.
+    const double cosine = std::cos(double{th}), sine = std::sin(double{th});
+    Plot(fx, cx * (1 + double{r1} * cosine), cy * (1 + double{r1} * sine), colour);
+    Plot(fx, cx * (1 + double{r2} * cosine), cy * (1 + double{r2} * sine), colour);
   }
 }
 

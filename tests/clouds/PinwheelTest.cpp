@@ -51,6 +51,19 @@ TEST(Pinwheel, WorkedSteps) {
   }
 }
 
+// The angle and radii are single precision, but the sums are worked in
+// double: at v = 57 the second pixel of o = 22626 lies at x = 267.99999749
+// (268.000005 if the products were single) and lands in column 267.
+TEST(Pinwheel, SinglePrecisionRadiiWidenedWhereUsed) {
+  EffectScene s;
+  Fill(s, kGrey);
+  auto fx = s.Context();
+  effects::DrawPinWheel(fx, 57);
+  const Pixels changed = Changed(s, kGrey);
+  EXPECT_EQ(changed.count({267, 141}), 1u);
+  EXPECT_EQ(changed.count({268, 141}), 0u);
+}
+
 TEST(Pinwheel, SilentBandDrawsNothingAndStillSkips) {
   EffectScene s;
   Fill(s, kGrey);
