@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -177,7 +179,56 @@ TEST(ArchimedeanSpirals, HugeLevelsEndQuickly) {
     effects::DrawPineapple(fx, n, 0);
     effects::DrawPhoton(fx, n, 0);
   }
-  SUCCEED();
+  // Every step of such a level lies far outside the picture.
+  EXPECT_TRUE(s.Ink().empty());
+}
+
+TEST(ArchimedeanSpirals, StepsStopAtLevelOneThousand) {
+  // Just above the ceiling, on a picture that holds the steps near 1000
+  // (about 2000 pixels from the centre): step 1000 is drawn, step 1001 is
+  // not, though the level would reach it.
+  constexpr int kSide = 4100;
+  constexpr double kCentre = kSide / 2.0;
+  using Step = std::function<std::pair<int, int>(int)>;
+  // 24 at v = 1001.5: theta = 1.0009 i + v, r = 5 + 1.0009 theta.
+  const Step archimedes = [&](int i) {
+    const double theta = 1.0009 * i + 1001.5, r = 5 + 1.0009 * theta;
+    return std::pair<int, int>(static_cast<int>(kCentre + r * std::cos(theta)),
+                               static_cast<int>(kCentre + r * std::sin(theta)));
+  };
+  // 31 at n = 1001: h = Int32(pi sqrt(0.6) + 1.001) = 3, theta = 1.0009 i +
+  // 1001 / 3, r = 1 + 1.0009 theta, the offsets times h / 2.
+  const Step dazzel = [&](int i) {
+    const double theta = 1.0009 * i + 1001.0 / 3, r = 1 + 1.0009 * theta;
+    return std::pair<int, int>(static_cast<int>(kCentre + r * std::cos(theta) * 1.5),
+                               static_cast<int>(kCentre + r * std::sin(theta) * 1.5));
+  };
+  const std::tuple<Call, double, Step> cases[] = {
+      {[](effects::EffectContext& fx, double v) { effects::DrawArchimedes(fx, v); }, 1001.5,
+       archimedes},
+      {Whole(effects::DrawDazzel), 1001, dazzel},
+  };
+  for (const auto& [draw, level, step] : cases) {
+    LoudScene s(kSide, kSide);
+    auto fx = s.Context();
+    draw(fx, level);
+    std::set<std::pair<int, int>> drawn;
+    for (int i = 0; i <= 1000; ++i) drawn.insert(step(i));
+    const auto [lastX, lastY] = step(1000);
+    const auto [pastX, pastY] = step(1001);
+    ASSERT_EQ(drawn.count(std::make_pair(pastX, pastY)), 0u) << level;
+    EXPECT_FALSE(s.At(lastX, lastY) == Color()) << level;
+    EXPECT_TRUE(s.At(pastX, pastY) == Color()) << level;
+    // Every pixel that is not black, read straight from the picture's rows.
+    std::set<std::pair<int, int>> dots;
+    const QImage& image = s.picture.Image();
+    for (int y = 0; y < kSide; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < kSide; ++x)
+        if ((row[x] & 0xFFFFFF) != 0) dots.emplace(x, y);
+    }
+    EXPECT_EQ(dots, drawn) << level;
+  }
 }
 
 }  // namespace

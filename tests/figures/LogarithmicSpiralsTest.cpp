@@ -93,11 +93,36 @@ TEST(LogarithmicSpirals, DottedBoltSplitsBySize) {
     EXPECT_EQ(s.At(20, 100), c);
     EXPECT_EQ(s.At(300, 100), c);
   }
+}
+
+// Sizes above 4096 are drawn at 4096: eight splits (4096 down to 32), so 255
+// displaced midpoints of two Rnd draws each and 256 pairs of end pixels.
+TEST(LogarithmicSpirals, DottedBoltSizeIsCapped) {
+  const Color c(10, 200, 30);
+  const int32_t kBig = std::numeric_limits<int32_t>::max();
+  platform::SeedRnd(3);
+  for (int draw = 0; draw < 510; ++draw) platform::Rnd();
+  const double afterTheBolt = platform::Rnd();
+
+  EffectScene capped, largest;
+  auto fc = capped.Context();
+  auto fl = largest.Context();
+  platform::SeedRnd(3);
+  effects::DrawShow2(fc, 20, 100, 300, 100, kBig, c, 0);
+  EXPECT_EQ(platform::Rnd(), afterTheBolt);
+  platform::SeedRnd(3);
+  effects::DrawShow2(fl, 20, 100, 300, 100, 4096, c, 0);
+  EXPECT_EQ(platform::Rnd(), afterTheBolt);
+  EXPECT_TRUE(capped.picture.Image() == largest.picture.Image());
+  EXPECT_EQ(capped.At(20, 100), c);
+  EXPECT_EQ(capped.At(300, 100), c);
+
+  // From one end of the 32-bit range to the other: the same 255 midpoints.
   EffectScene huge;
   auto fh = huge.Context();
-  const int32_t kBig = std::numeric_limits<int32_t>::max();
-  effects::DrawShow2(fh, -kBig, -kBig, kBig, kBig, kBig, c, 0);  // ends quickly
-  SUCCEED();
+  platform::SeedRnd(3);
+  effects::DrawShow2(fh, -kBig, -kBig, kBig, kBig, kBig, c, 0);
+  EXPECT_EQ(platform::Rnd(), afterTheBolt);
 }
 
 TEST(LogarithmicSpirals, LazerFestLinesAtLevelZero) {

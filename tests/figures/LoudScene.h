@@ -7,7 +7,7 @@
 namespace testing_support {
 
 struct LoudScene : EffectScene {
-  LoudScene() {
+  explicit LoudScene(int width = 334, int height = 230) : EffectScene(width, height) {
     for (double seed = 1;; ++seed) {
       randy.Seed(seed);
       platform::Random probe = randy;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -116,13 +117,46 @@ TEST(PolygonEffects, FerrisWheelVertices) {
 }
 
 TEST(PolygonEffects, HugeLevelsEndQuickly) {
-  EffectScene s;
-  auto fx = s.Context();
-  effects::DrawFerris(fx, 2.0e9);
-  effects::DrawFerris(fx, 1.0e6);
-  effects::DrawRockCircles(fx, 1.0e300);
-  effects::DrawRockCircles2(fx, std::numeric_limits<double>::infinity(), "left");
-  SUCCEED();
+  // Above level 1000 the wheel keeps the elements 0 to 1000 only: element k
+  // is Int32(H/2 + v sin(k + f)), written by the counter value k + f, where
+  // f is the fraction of v. At 1500.5 a 3200 x 3200 picture holds the wheel;
+  // the vertices of the larger levels lie far outside the usual picture.
+  const std::pair<double, int> cases[] = {{1500.5, 3200}, {2.0e9, 230}, {1.0e6, 230}};
+  for (const auto& [v, height] : cases) {
+    EffectScene s(height == 230 ? 334 : height, height);
+    auto fx = s.Context();
+    platform::Random colours = s.randy;
+    effects::DrawFerris(fx, v);
+    std::vector<int32_t> elements(1001);
+    for (int k = 0; k <= 1000; ++k)
+      elements[k] = static_cast<int32_t>(height / 2.0 + v * std::sin(k + (v - std::floor(v))));
+    EffectScene wheel(s.picture.Width(), height);
+    wheel.picture.Graphics().SetForeColor(Jittered(colours, s.masterColor, 255));
+    wheel.picture.Graphics().DrawPolygon(elements);
+    if (height == 230) {
+      EXPECT_TRUE(wheel.Ink().empty()) << v;
+    } else {
+      EXPECT_FALSE(wheel.At(elements[1], elements[2]) == Color()) << v;
+    }
+    EXPECT_TRUE(s.picture.Image() == wheel.picture.Image()) << v;
+    EXPECT_EQ(s.randy.Number(), colours.Number()) << v;
+  }
+
+  // The Rock Circles' vertices have no 32-bit value: each call wipes the
+  // picture and draws its two colours but no polygon.
+  for (int effect : {10, 36}) {
+    EffectScene s;
+    s.picture.Graphics().SetForeColor(Color(9, 9, 9));
+    s.picture.Graphics().FillRect(0, 0, 334, 230);
+    platform::Random colours = s.randy;
+    auto fx = s.Context();
+    if (effect == 10) effects::DrawRockCircles(fx, 1.0e300);
+    else effects::DrawRockCircles2(fx, std::numeric_limits<double>::infinity(), "left");
+    EXPECT_TRUE(s.Ink().empty()) << effect;
+    Jittered(colours, s.masterColor, 200);
+    EXPECT_EQ(s.picture.Graphics().ForeColor(), Jittered(colours, s.masterColor, 200)) << effect;
+    EXPECT_EQ(s.randy.Number(), colours.Number()) << effect;
+  }
 }
 
 }  // namespace
