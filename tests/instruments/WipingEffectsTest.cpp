@@ -17,37 +17,77 @@
 #include "effects/UnlistedEffects.h"
 #include "instruments/MeteringLevels.h"
 #include "instruments/VisualizerDispatch.h"
+#include "platform/Graphics.h"
+#include "platform/Random.h"
 
 namespace {
 
 using testing_support::EffectScene;
 using testing_support::MeteringBlock;
 
-// Every pass drawing: the plain loop of the visualizer's paint.
-void EveryPassDraws(const platform::MemoryBlock& block, const effects::EffectEntry& entry,
-                    EffectScene& scene) {
-  auto fx = scene.Context();
-  const instruments::MeteringLevels levels(&block);
-  int32_t counter = 0;
-  for (int32_t channel = 0; channel < levels.Channels(); ++channel) {
-    for (int32_t band = 0; band < levels.Bands(); ++band) {
-      scene.lastPeek = 0;
-      const double level = levels.LevelAt(counter);
-      effects::RunEffect(entry, fx, level, band, channel == 0 ? "left" : "right");
-      counter += 4;
-    }
-  }
-}
-
-void ThroughTheDispatcher(const platform::MemoryBlock& block, const effects::EffectEntry& entry,
-                          EffectScene& scene) {
-  auto fx = scene.Context();
+// Where the frame's loops stopped: the paint's channel, band, level counter
+// and last level read.
+struct LoopEnd {
   int32_t channel = 0, band = 0, nCounter = 0;
   double freqValue = 0;
+};
+
+// Every pass drawing: the plain loop of the visualizer's paint.
+LoopEnd EveryPassDraws(const platform::MemoryBlock& block, const effects::EffectEntry& entry,
+                       EffectScene& scene) {
+  auto fx = scene.Context();
+  const instruments::MeteringLevels levels(&block);
+  LoopEnd end;
+  for (end.channel = 0; end.channel < levels.Channels(); ++end.channel) {
+    for (end.band = 0; end.band < levels.Bands(); ++end.band) {
+      scene.lastPeek = 0;
+      end.freqValue = levels.LevelAt(end.nCounter);
+      effects::RunEffect(entry, fx, end.freqValue, end.band, end.channel == 0 ? "left" : "right");
+      end.nCounter += 4;
+    }
+  }
+  return end;
+}
+
+LoopEnd ThroughTheDispatcher(const platform::MemoryBlock& block, const effects::EffectEntry& entry,
+                             EffectScene& scene) {
+  auto fx = scene.Context();
+  LoopEnd end;
   std::string name;
-  instruments::RunVisualizerPasses(instruments::MeteringLevels(&block), true, entry.number,
-                                   std::span<const effects::EffectEntry>(&entry, 1), fx,
-                                   {channel, band, nCounter, freqValue, scene.lastPeek, name});
+  instruments::RunVisualizerPasses(
+      instruments::MeteringLevels(&block), true, entry.number,
+      std::span<const effects::EffectEntry>(&entry, 1), fx,
+      {end.channel, end.band, end.nCounter, end.freqValue, scene.lastPeek, name});
+  return end;
+}
+
+// Everything a frame leaves for the next one, compared field by field: the
+// picture, both random sequences, the colour, peak, counter and particle
+// state, the drawing context's pen and colour and the paint's loop counters.
+void ExpectSameFrameEnd(EffectScene& plain, const LoopEnd& plainEnd, double plainRnd,
+                        EffectScene& hidden, const LoopEnd& hiddenEnd, double hiddenRnd) {
+  EXPECT_TRUE(plain.picture.Image() == hidden.picture.Image());
+  for (int draw = 0; draw < 3; ++draw)
+    EXPECT_EQ(plain.randy.InRange(0, 1 << 30), hidden.randy.InRange(0, 1 << 30));
+  EXPECT_EQ(plainRnd, hiddenRnd);
+  EXPECT_EQ(plain.masterColor, hidden.masterColor);
+  EXPECT_EQ(plain.lastColor, hidden.lastColor);
+  EXPECT_EQ(plain.lastPeek, hidden.lastPeek);
+  EXPECT_EQ(plain.lastx, hidden.lastx);
+  EXPECT_EQ(plain.lasty, hidden.lasty);
+  EXPECT_EQ(plain.starX, hidden.starX);
+  EXPECT_EQ(plain.starY, hidden.starY);
+  platform::Graphics& a = plain.picture.Graphics();
+  platform::Graphics& b = hidden.picture.Graphics();
+  EXPECT_EQ(a.ForeColor(), b.ForeColor());
+  EXPECT_EQ(a.PenWidth(), b.PenWidth());
+  EXPECT_EQ(a.PenHeight(), b.PenHeight());
+  EXPECT_EQ(a.UseOldRenderer(), b.UseOldRenderer());
+  EXPECT_FALSE(b.Hidden());
+  EXPECT_EQ(plainEnd.channel, hiddenEnd.channel);
+  EXPECT_EQ(plainEnd.band, hiddenEnd.band);
+  EXPECT_EQ(plainEnd.nCounter, hiddenEnd.nCounter);
+  EXPECT_EQ(plainEnd.freqValue, hiddenEnd.freqValue);
 }
 
 // The table's entries and the unlisted effects that wipe the picture.
@@ -80,13 +120,14 @@ TEST(WipingEffects, HiddenCallsLeaveTheFrameAsIfEveryCallHadDrawn) {
     for (size_t f = 0; f < frames.size(); ++f) {
       const platform::MemoryBlock block = MeteringBlock(2, 30, frames[f]);
       EffectScene plain, hidden;
-      EveryPassDraws(block, entry, plain);
-      ThroughTheDispatcher(block, entry, hidden);
+      platform::SeedRnd(5);
+      const LoopEnd plainEnd = EveryPassDraws(block, entry, plain);
+      const double plainRnd = platform::Rnd();
+      platform::SeedRnd(5);
+      const LoopEnd hiddenEnd = ThroughTheDispatcher(block, entry, hidden);
+      const double hiddenRnd = platform::Rnd();
       SCOPED_TRACE("effect " + std::to_string(entry.number) + ", frame " + std::to_string(f));
-      EXPECT_TRUE(plain.picture.Image() == hidden.picture.Image());
-      EXPECT_EQ(plain.randy.InRange(0, 1 << 30), hidden.randy.InRange(0, 1 << 30));
-      EXPECT_EQ(plain.lastx, hidden.lastx);
-      EXPECT_FALSE(hidden.picture.Graphics().Hidden());
+      ExpectSameFrameEnd(plain, plainEnd, plainRnd, hidden, hiddenEnd, hiddenRnd);
     }
   }
 }
