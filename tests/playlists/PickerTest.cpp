@@ -120,7 +120,28 @@ TEST_F(Picker, AClickShowsTheTitlesAndSelectLoadsTheSelectedPlaylist) {
   EXPECT_EQ(w.CurrentSong, 1);
   // Every read told of the entries' missing media files, once; the
   // entries are loaded all the same.
-  EXPECT_EQ(services.Texts("alert").size(), 5u);
+  const std::string a = "The playlist \"A\": 2 of its media files are missing.";
+  const std::string b = "The playlist \"B\": one of its media files is missing.";
+  EXPECT_EQ(services.Texts("alert"), (std::vector<std::string>{a, b, b, a, b}));
+}
+
+TEST_F(Picker, ARowWhoseReferenceGivesNoFileIsLeftAloneAndItsDeleteIsCaught) {
+  WritePlaylist("kept", "Kept\n\n/k\n");
+  Window1& w = StartPlayer(false, false, true);
+  SelectListWindow& picker = PressLoad(w);
+  platform::Listbox& list = *picker.PlayLists();
+  ASSERT_EQ(list.ListCount(), 1);
+  list.SetCell(0, 1, "no reference");
+  services.Clear();
+  ClickRow(list, 0);
+  EXPECT_TRUE(services.events.empty());
+  EXPECT_EQ(picker.ListData()->Text(), " ");
+  Click(*picker.DeleteBtn(), 0xFF8000, 0xBE5B00);
+  EXPECT_EQ(services.Texts("message"), std::vector<std::string>{"NilObject in Delete Playlist."});
+  EXPECT_TRUE(services.Texts("alert").empty());
+  EXPECT_TRUE(services.Texts("speech").empty());
+  EXPECT_EQ(list.ListCount(), 1);
+  EXPECT_TRUE(fs::exists(PlaylistFolderPath() / "kept"));
 }
 
 TEST_F(Picker, ALongPlaylistShowsEveryTitleInOrder) {

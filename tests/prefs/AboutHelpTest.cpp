@@ -5,7 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Label.h"
 #include "platform/RoundRectangle.h"
+#include "platform/Window.h"
 #include "prefs/AboutWind.h"
 #include "prefs/HelpWin.h"
 
@@ -77,6 +81,64 @@ TEST_F(PrefsTest, CloseKeyFollowsTheMouseAndClosesWhereverReleased) {
   EXPECT_EQ(key.FillColor(), RGB(100, 100, 100));
   key.Release(-300, 900);
   EXPECT_EQ(AboutWind::IfOpen(), nullptr);
+}
+
+// A press and a release of the left button as the window's content gets
+// them (content coordinates): both go to the control under the press, which
+// holds the mouse until the release.
+void MouseClick(platform::Window& window, QPoint press, QPoint release) {
+  QWidget* content = window.Content();
+  QWidget* target = content->childAt(press);
+  if (!target) target = content;
+  const QPointer<QWidget> alive(target);
+  const QPoint down = target->mapFrom(content, press), up = target->mapFrom(content, release);
+  QMouseEvent pressEvent(QEvent::MouseButtonPress, QPointF(down), QPointF(target->mapToGlobal(down)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &pressEvent);
+  if (!alive) return;
+  QMouseEvent releaseEvent(QEvent::MouseButtonRelease, QPointF(up), QPointF(target->mapToGlobal(up)),
+                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &releaseEvent);
+}
+
+// Only the CLOSE key closes the window: clicks on the name text or the black
+// background and the Escape key leave it open; a click on the key, on its
+// caption, closes it, and so does a press on the key released far outside.
+// Each following SYS builds a new window from the design that speaks again.
+TEST_F(PrefsTest, OnlyAClickOnTheCloseKeyClosesTheAboutWindow) {
+  Window1& main = Window1::Instance();
+  Click(*main.SystemBtn());
+  AboutWind* about = AboutWind::IfOpen();
+  ASSERT_NE(about, nullptr);
+  for (const QPoint elsewhere : {QPoint(100, 40), QPoint(300, 230), QPoint(3, 262), QPoint(580, 232)}) {
+    MouseClick(*about, elsewhere, elsewhere);
+    ASSERT_EQ(AboutWind::IfOpen(), about) << elsewhere.x() << "," << elsewhere.y();
+    EXPECT_TRUE(about->isVisible());
+  }
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(about, &escape);
+  ASSERT_EQ(AboutWind::IfOpen(), about);
+  EXPECT_TRUE(about->isVisible());
+
+  // The middle of the key lies under the caption "CLOSE".
+  const QPoint middle(637, 232);
+  const platform::Label& caption = *about->StaticText2();
+  ASSERT_TRUE(QRect(caption.mapTo(about->Content(), QPoint(0, 0)), caption.size()).contains(middle));
+  ASSERT_EQ(about->Content()->childAt(middle), about->RoundRectangle1());
+  MouseClick(*about, middle, middle);
+  EXPECT_EQ(AboutWind::IfOpen(), nullptr);
+
+  Click(*main.SystemBtn());
+  AboutWind* again = AboutWind::IfOpen();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_EQ(again->RoundRectangle1()->FillColor(), Color::FromHex(0x2F3132));
+  EXPECT_EQ(services.Texts("speech").size(), 2u);
+  MouseClick(*again, QPoint(600, 240), QPoint(-300, 900));
+  EXPECT_EQ(AboutWind::IfOpen(), nullptr);
+  Click(*main.SystemBtn());
+  ASSERT_NE(AboutWind::IfOpen(), nullptr);
+  EXPECT_EQ(services.Texts("speech").size(), 3u);
 }
 
 // Closed by the window manager all the same: gone as after CLOSE, and the
