@@ -7,6 +7,7 @@
 #include "app/MenuBar1.h"
 #include "app/Window1.h"
 #include "platform/Fonts.h"
+#include "platform/MediaBackend.h"
 
 namespace {
 std::unique_ptr<App> g_app;
@@ -18,6 +19,8 @@ void FitFonts() {
 }
 
 void StartUp() {
+  // GStreamer's start-up runs aside while the window is built and shown.
+  platform::BeginMediaStartUp();
   FitFonts();
   FileTypes::_Initialize();
   g_app = std::make_unique<App>();

@@ -355,4 +355,9 @@ class Window1 : public platform::Window {
   // Connects the handlers of the control's events.
   void ConnectEvents(platform::Control& control);
   platform::MenuItem* MenuItemNamed(const std::string& name) const;
+
+  // True while OpenMedia waits for a file to be examined. The event loop
+  // runs meanwhile, and the playback tick then leaves the next track alone:
+  // one open at a time.
+  bool examiningMedia_ = false;
 };

@@ -21,7 +21,7 @@ constexpr int kFileSeconds = 300;
 // Encodes five minutes of pink noise at a music-like level (about -14 dBFS)
 // into `path`; false when encoding failed.
 inline bool MakeFiveMinuteFlac(const std::string& path) {
-  platform::CurrentMediaBackend();  // initialises GStreamer
+  platform::AwaitMediaStartUp();
   const int buffers = kFileSeconds * 44100 / 1024;
   const std::string description = "audiotestsrc wave=pink-noise volume=0.2 samplesperbuffer=1024 num-buffers=" +
                                    std::to_string(buffers) +

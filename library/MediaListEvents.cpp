@@ -99,7 +99,8 @@ void Window1::Timer1_Action(platform::Timer&) {
     miniScroller()->Invalidate();
   }
 
-  if (HasStopped) CheckPlay();
+  // While an open waits for its file, the next track waits for the next tick.
+  if (HasStopped && !examiningMedia_) CheckPlay();
   if (!SoundTrack) return;
 
   platform::MoviePlayer* player = ActivePlayer(*this);

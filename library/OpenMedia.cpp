@@ -1,6 +1,8 @@
 // Opening a row of the media list: from its location to a playing movie,
 // with the panel prepared for sound or picture and the metering block made.
 
+#include <QPointer>
+
 #include "app/Globe.h"
 #include "app/Vorn.h"
 #include "app/Window1.h"
@@ -54,7 +56,21 @@ void Window1::OpenMedia(const std::string& location) {
       ReportUnopened(*this, "I'm unable to open media file. File not available.");
       return;
     }
-    movie = platform::Movie::OpenEditable(file);
+    {
+      // The window keeps painting while the file is examined; should it be
+      // closed meanwhile, the open ends here.
+      const QPointer<Window1> alive(this);
+      examiningMedia_ = true;
+      try {
+        movie = platform::Movie::OpenEditable(file);
+      } catch (...) {
+        if (alive) examiningMedia_ = false;
+        throw;
+      }
+      if (!alive) return;
+      examiningMedia_ = false;
+      if (IsClosed()) return;
+    }
     if (!movie) {
       ReportUnopened(*this, "I'm unable to open media file. Invalid media.");
       return;

@@ -3,9 +3,11 @@
 // desktop implementation runs on GStreamer, tests install a scripted one.
 //
 // A backend discovers what a file holds and opens a file as a session: one
-// playback pipeline, paused at the start until told to play. Everything here
-// is used from the event-loop thread only; a session calls its callbacks on
-// that thread too.
+// playback pipeline, paused at the start until told to play. Discovery may
+// run on a worker thread, so that examining a file does not freeze the
+// windows: it must not touch the event loop's objects. Everything else is
+// used from the event-loop thread only; a session calls its callbacks on that
+// thread too.
 
 #include <QImage>
 #include <cstdint>
@@ -79,6 +81,14 @@ class MediaBackend {
   // be played after all.
   virtual std::unique_ptr<MediaSession> Open(const std::string& path, const MediaInfo& info) = 0;
 };
+
+// The media framework's own start-up: GStreamer loads its plugin registry,
+// and builds it on a first run, which takes up to seconds. The program
+// begins it on a worker thread as it starts (BeginMediaStartUp returns at
+// once); the GStreamer backend awaits it before each use, waiting only when
+// it has not finished yet, and running it there when nothing began it.
+void BeginMediaStartUp();
+void AwaitMediaStartUp();
 
 // The backend in use: GStreamer unless a test installed another.
 MediaBackend& CurrentMediaBackend();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/MediaMeter.h"
+#include "platform/ResponsiveWait.h"
 
 namespace platform {
 
@@ -32,11 +33,6 @@ constexpr gint kHighShelf = 2;
 constexpr double kBassHz = 250.0;
 constexpr double kTrebleHz = 4000.0;
 constexpr double kShelfDb = 12.0;
-
-void EnsureInitialised() {
-  static std::once_flag once;
-  std::call_once(once, [] { gst_init(nullptr, nullptr); });
-}
 
 GstClockTime Nanoseconds(double seconds) {
   return static_cast<GstClockTime>(std::max(0.0, seconds) * static_cast<double>(GST_SECOND));
@@ -151,8 +147,9 @@ class GstSession : public QObject, public MediaSession {
   // Pauses at the start and waits until the first data has arrived, an
   // error was posted, or the time limit passed. True when paused.
   bool Preroll();
-  // From now on, ends and errors reach the callbacks.
-  void Arm() { armed_ = true; }
+  // From now on, ends, errors and pictures reach the callbacks; a picture
+  // that came while opening is handed on now.
+  void Arm();
 
   void Play() override {
     playing_ = true;
@@ -179,6 +176,8 @@ class GstSession : public QObject, public MediaSession {
   // Hands interleaved samples of the negotiated format to the meter.
   void PushSamples(const guint8* data, size_t bytes, double time);
   void TakeFrame(GstSample* sample);
+  // Queues the delivery of the waiting frame; frameMutex_ is held.
+  void PostFrame();
   void DeliverFrame();
   void Ended();
   void Failed(const std::string& message);
@@ -356,12 +355,13 @@ bool GstSession::Preroll() {
   QElapsedTimer clock;
   clock.start();
   const qint64 limit = static_cast<qint64>(GStreamerBackend::kOpenTimeoutSeconds * 1000);
-  while (!errorSeen_ && clock.elapsed() < limit) {
-    const GstStateChangeReturn r = gst_element_get_state(playbin_, nullptr, nullptr, 20 * GST_MSECOND);
-    if (r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL) return !errorSeen_;
-    if (r == GST_STATE_CHANGE_FAILURE) return false;
-  }
-  return false;
+  // The window keeps painting while the pipeline fills.
+  GstStateChangeReturn r = GST_STATE_CHANGE_ASYNC;
+  WaitResponsively([&] {
+    r = gst_element_get_state(playbin_, nullptr, nullptr, 0);
+    return errorSeen_ || r != GST_STATE_CHANGE_ASYNC || clock.elapsed() >= limit;
+  });
+  return !errorSeen_ && (r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL);
 }
 
 void GstSession::SetState(GstState state) {
@@ -473,11 +473,21 @@ void GstSession::TakeFrame(GstSample* sample) {
   gst_video_frame_unmap(&frame);
   std::lock_guard lock(frameMutex_);
   frame_ = std::move(copy);
-  // One delivery at a time: frames that arrive meanwhile replace the waiting one.
-  if (!framePosted_) {
-    framePosted_ = true;
-    QMetaObject::invokeMethod(this, [this] { DeliverFrame(); }, Qt::QueuedConnection);
-  }
+  // One delivery at a time: frames that arrive meanwhile replace the waiting
+  // one. While opening, the event loop runs before a player has taken the
+  // session: the frame waits until the session is armed.
+  if (!framePosted_ && armed_) PostFrame();
+}
+
+void GstSession::PostFrame() {
+  framePosted_ = true;
+  QMetaObject::invokeMethod(this, [this] { DeliverFrame(); }, Qt::QueuedConnection);
+}
+
+void GstSession::Arm() {
+  armed_ = true;
+  std::lock_guard lock(frameMutex_);
+  if (!framePosted_ && !frame_.isNull()) PostFrame();
 }
 
 void GstSession::DeliverFrame() {
@@ -619,9 +629,8 @@ std::unique_ptr<GstSession> TryOpen(const std::string& uri, const MediaInfo& inf
 
 }  // namespace
 
-GStreamerBackend::GStreamerBackend() { EnsureInitialised(); }
-
 std::optional<MediaInfo> GStreamerBackend::Discover(const std::string& path) {
+  AwaitMediaStartUp();
   const std::string uri = FileUri(path);
   if (uri.empty()) return std::nullopt;
   GError* error = nullptr;
@@ -665,6 +674,7 @@ std::optional<MediaInfo> GStreamerBackend::Discover(const std::string& path) {
 }
 
 std::unique_ptr<MediaSession> GStreamerBackend::Open(const std::string& path, const MediaInfo& info) {
+  AwaitMediaStartUp();
   const std::string uri = FileUri(path);
   if (uri.empty()) return nullptr;
   const bool fake = UseFakeSink();

@@ -1,8 +1,9 @@
 #pragma once
 // The media backend on GStreamer 1.22.
 //
-// Discovery runs GstDiscoverer synchronously with a time limit. A session is
-// one playbin:
+// Discovery runs GstDiscoverer synchronously with a time limit, on the
+// caller's thread. Opening a session waits for the pipeline to fill with the
+// window kept painting. A session is one playbin:
 //
 //   [metering tap] where the decoded sound enters playbin's sink stage,
 //   audio-sink: one bin, after playbin's queue:
@@ -40,7 +41,6 @@ class GStreamerBackend : public MediaBackend {
   // Seconds that discovery and the first preroll of a file may take.
   static constexpr double kOpenTimeoutSeconds = 5.0;
 
-  GStreamerBackend();
   std::optional<MediaInfo> Discover(const std::string& path) override;
   std::unique_ptr<MediaSession> Open(const std::string& path, const MediaInfo& info) override;
 };

@@ -9,6 +9,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MediaMeter.h"
 #include "platform/MemoryBlock.h"
+#include "platform/ResponsiveWait.h"
 #include "platform/SoundTrack.h"
 
 namespace platform {
@@ -19,7 +20,10 @@ std::shared_ptr<Movie> Movie::OpenEditable(const FolderItem& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file.Path(), error)) return nullptr;
   MediaBackend& backend = CurrentMediaBackend();
-  const std::optional<MediaInfo> info = backend.Discover(file.NativePath());
+  // Examining a file can take seconds (a slow disk, a file the demuxer has to
+  // crawl through): it runs on a worker thread while the window paints on.
+  const std::string path = file.NativePath();
+  const std::optional<MediaInfo> info = RunAside([&backend, path] { return backend.Discover(path); });
   if (!info) return nullptr;
   std::unique_ptr<MediaSession> session = backend.Open(file.NativePath(), *info);
   if (!session) return nullptr;

@@ -37,7 +37,9 @@ class Movie : public std::enable_shared_from_this<Movie> {
  public:
   // The file as a movie; nil when it is none, missing, not a plain file (a
   // folder, a pipe, a device), or not media that can be played. Takes at
-  // most a few seconds, however the file is made.
+  // most a few seconds, however the file is made; meanwhile the event loop
+  // handles every event but user input (see ResponsiveWait.h), so a timer's
+  // handler may run before this returns.
   static std::shared_ptr<Movie> OpenEditable(const FolderItem& file);
   ~Movie();
   Movie(const Movie&) = delete;
