@@ -111,14 +111,14 @@ void Fire(EffectContext& fx, const EffectCall& c) { DrawFire(fx, c.level, c.band
 
 // clang-format off
 constexpr std::array<EffectEntry, 110> kEffects{{
-    {1, "Lazer Show", "DrawLazers", LevelForm::kInteger, false, true, {}, "first nine", Lazers},
-    {2, "Pumping Stereo", "DrawStereoCircles", LevelForm::kInteger, false, true, {}, "first nine", StereoCircles},
-    {3, "EQ", "Draw3DEQ", LevelForm::kInteger, true, false, {}, "first nine", ThreeDEQ},
-    {4, "The Machine", "DrawCloud", LevelForm::kInteger, true, false, {}, "first nine", Cloud},
-    {5, "Coreadore", "Drawboxes", LevelForm::kInteger, true, false, {}, "first nine", Boxes},
-    {6, "Electric", "DrawLightning", LevelForm::kInteger, true, false, {}, "first nine", Bolt},
-    {7, "Star", "DrawStar", LevelForm::kInteger, true, true, {}, "first nine", Star},
-    {8, "Party Box", "DrawSquare", LevelForm::kInteger, true, false, {}, "first nine", Square},
+    {1, "Lazer Show", "DrawLazers", LevelForm::kInteger, false, true, {}, "first nine", Lazers, WipeRule::kNever, true},
+    {2, "Pumping Stereo", "DrawStereoCircles", LevelForm::kInteger, false, true, {}, "first nine", StereoCircles, WipeRule::kNever, true},
+    {3, "EQ", "Draw3DEQ", LevelForm::kInteger, true, false, {}, "first nine", ThreeDEQ, WipeRule::kNever, true},
+    {4, "The Machine", "DrawCloud", LevelForm::kInteger, true, false, {}, "first nine", Cloud, WipeRule::kNever, true},
+    {5, "Coreadore", "Drawboxes", LevelForm::kInteger, true, false, {}, "first nine", Boxes, WipeRule::kNever, true},
+    {6, "Electric", "DrawLightning", LevelForm::kInteger, true, false, {}, "first nine", Bolt, WipeRule::kNever, true},
+    {7, "Star", "DrawStar", LevelForm::kInteger, true, true, {}, "first nine", Star, WipeRule::kNever, true},
+    {8, "Party Box", "DrawSquare", LevelForm::kInteger, true, false, {}, "first nine", Square, WipeRule::kNever, true},
     {9, "Sound Wave", "DrawWave", LevelForm::kInteger, true, false, {}, "first nine", Wave},
     {10, "Rock Circles", "DrawRockCircles", LevelForm::kTenth, false, false, {}, "polygon", RockCircles, WipeRule::kUnlessSilent},
     {11, "Space", "DrawPixelSpace", LevelForm::kReal, false, false, {}, "pixel spiral", PixelSpace},

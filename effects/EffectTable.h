@@ -1,7 +1,8 @@
 #pragma once
 // The table of the visualizer's 110 effects: number, display name (exact,
 // trailing blanks included), drawing function, the form of its level, its
-// extra arguments, its band skip and the family of effects it belongs to.
+// extra arguments, its band skip, the family of effects it belongs to, its
+// wipes and whether the panel reset draws it.
 //
 // The dispatcher reads the level, finds the entry of the selected number and
 // runs it through RunEffect, which converts the level to the entry's form,
@@ -68,6 +69,9 @@ struct EffectEntry {
   std::string_view family;
   EffectDraw draw;  // nullptr: not built yet, draws nothing
   WipeRule wipe = WipeRule::kNever;
+  // Whether the panel reset draws the effect once at level 0 (a stereo
+  // effect once per side), so that it shows its idle picture.
+  bool drawsAtReset = false;
 };
 
 // Whether a call of the entry with the metering level wipes the picture.

@@ -1,8 +1,10 @@
 // The LED arc, the equalizer columns, the voice columns and the panel reset.
 
+#include <string_view>
+
 #include "app/Globe.h"
 #include "app/Window1.h"
-#include "effects/ClassicEffects.h"
+#include "effects/EffectTable.h"
 #include "instruments/PanelRules.h"
 #include "instruments/WindowEffects.h"
 #include "platform/Canvas.h"
@@ -88,40 +90,21 @@ void Window1::ZeroOut(platform::Graphics& g) {
     VEQ(left, 0, n);
   }
 
-  // The current effect at level 0 on g, with the band counter's value after
-  // the loop above.
+  // The current effect's idle picture, drawn at level 0 on g by the effects
+  // whose entry asks for it, with the band counter's value after the loop
+  // above; a stereo effect draws it for the left and then the right side.
   auto fx = instruments::EffectContextOf(*this, g);
   if (!fx) return;
-  constexpr int32_t kBand = -1;
-  switch (CurrentViz) {
-    case 1:
-      effects::DrawLazers(*fx, 0, "left");
-      effects::DrawLazers(*fx, 0, "right");
-      break;
-    case 2:
-      effects::DrawStereoCircles(*fx, 0, "left");
-      effects::DrawStereoCircles(*fx, 0, "right");
-      break;
-    case 3:
-      effects::Draw3DEQ(*fx, 0, kBand);
-      break;
-    case 4:
-      effects::DrawCloud(*fx, 0, kBand);
-      break;
-    case 5:
-      effects::Drawboxes(*fx, 0, kBand);
-      break;
-    case 6:
-      effects::DrawLightning(*fx, 0, kBand);
-      break;
-    case 7:
-      effects::DrawStar(*fx, 0, kBand, "left");
-      effects::DrawStar(*fx, 0, kBand, "right");
-      break;
-    case 8:
-      effects::DrawSquare(*fx, 0, kBand);
-      break;
-    default:
-      break;
+  const effects::EffectEntry* entry = effects::FindEffect(effects::EffectTable(), CurrentViz);
+  if (!entry || !entry->drawsAtReset) return;
+  const auto drawIdle = [&](std::string_view side) {
+    int32_t band = -1;
+    effects::RunEffect(*entry, *fx, 0, band, side);
+  };
+  if (entry->stereo) {
+    drawIdle("left");
+    drawIdle("right");
+  } else {
+    drawIdle("");
   }
 }

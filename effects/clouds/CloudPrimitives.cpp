@@ -18,12 +18,6 @@ double JitteredLevel(double v) {
   return std::max(0.0, std::min(v + shift, 100.0));
 }
 
-Color RandomCmy(EffectContext& fx, double v) {
-  if (v > fx.lastPeek) fx.lastColor = DrawCmy(fx.randy, 0, 1);
-  fx.lastPeek = v;
-  return fx.lastColor;
-}
-
 Color GaussianHsv(platform::Random& r) {
   const double h = r.Gaussian();
   const double s = r.Gaussian();

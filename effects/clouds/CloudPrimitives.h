@@ -2,6 +2,8 @@
 // Small pieces that the point-cloud and trace effects share: the colour
 // idioms drawn from the level and the random generators and single-precision
 // rounding, with the pieces common to all effect kits (effects/EffectKit.h).
+// Their random CMY colour draws from 0 to 1 and sets the peak to the level:
+// RandomCmy(fx, v, 0, 1, v).
 
 #include <cstdint>
 #include <limits>
@@ -24,6 +26,7 @@ using kit::JitteredMaster;
 using kit::kPhi;
 using kit::kPi;
 using kit::Plot;
+using kit::RandomCmy;
 using kit::Sign;
 
 // The seed that the fixed-palette effects restart their generator with.
@@ -33,12 +36,6 @@ inline constexpr double kPaletteSeed = 0.17327;
 // Max(0, Min(v + Round(Rnd * 30 - 15), 100)), one draw of the global Rnd.
 // Colours come from it; geometry always uses the level itself.
 double JitteredLevel(double v);
-
-// The random CMY colour: a loud band (v above the last peak) draws a fresh
-// CMY colour, DrawCmy(randy, 0, 1), into `lastColor`; the peak becomes v
-// either way. Returns the last colour, so a silent band repeats the colour of
-// the last loud one.
-platform::Color RandomCmy(EffectContext& fx, double v);
 
 // HSV of three Gaussian draws in the order hue, saturation, value.
 platform::Color GaussianHsv(platform::Random& r);

@@ -18,7 +18,7 @@ using clouds::Whole;
 void DrawPinWheel(EffectContext& fx, double v) {
   const int32_t w = fx.g.Width(), h = fx.g.Height();
   const double cx = w / 2.0, cy = h / 2.0;
-  RandomCmy(fx, v);  // kept for later effects; the pixels have their own colour
+  RandomCmy(fx, v, 0, 1, v);  // kept for later effects; the pixels have their own colour
   const double lvl = JitteredLevel(v);
   const platform::Color colour =
       platform::RGB(Whole(255 - lvl * 3.5), Whole(255 - lvl * 2), Whole(255 - lvl * 1.07));

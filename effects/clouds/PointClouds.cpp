@@ -158,7 +158,7 @@ Color CallColour(EffectContext& fx, double v, const CloudColour& c) {
                            Whole(c.base[2] + lvl * c.k[2]));
     }
     case CloudColour::kRandomCmy:
-      return RandomCmy(fx, v);
+      return RandomCmy(fx, v, 0, 1, v);
     case CloudColour::kFreshCmy:
       return DrawCmy(fx.randy, 0, 1);
     case CloudColour::kJitteredMaster:
@@ -220,7 +220,7 @@ void DrawPointCloud(EffectContext& fx, double v, const CloudMember& m) {
   const double cx = w / 2.0, cy = h / 2.0;
   const std::optional<int32_t> count = PointCountFor(m, v, w, h);
 
-  if (m.renewsLastColour) RandomCmy(fx, v);
+  if (m.renewsLastColour) RandomCmy(fx, v, 0, 1, v);
   Color colour = CallColour(fx, v, m.colour);
   if (m.whitePixelFirst) {
     const double x = (w / 2.0 - 2) + (std::cos(v) * std::sqrt(v) + kPhi) * kPhi;

@@ -57,7 +57,9 @@ void FeatherTrace(EffectContext& fx, double v, double shift) {
 
 }  // namespace
 
-void DrawSeismicWave(EffectContext& fx, double v) { SeismicTrace(fx, v, RandomCmy(fx, v), 1); }
+void DrawSeismicWave(EffectContext& fx, double v) {
+  SeismicTrace(fx, v, RandomCmy(fx, v, 0, 1, v), 1);
+}
 
 void DrawFeather(EffectContext& fx, double v) { FeatherTrace(fx, v, v); }
 
@@ -76,7 +78,7 @@ void DrawOpticTree(EffectContext& fx, double v) {
 
 void DrawFountainLights(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
-  const Color colour = RandomCmy(fx, v);
+  const Color colour = RandomCmy(fx, v, 0, 1, v);
   const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
     const double d = k[i].sinSquaredSign * v * 2;
@@ -86,7 +88,7 @@ void DrawFountainLights(EffectContext& fx, double v) {
 
 void DrawRift(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
-  const Color colour = RandomCmy(fx, v);
+  const Color colour = RandomCmy(fx, v, 0, 1, v);
   // The steps run to the width, not the height: rows from H on draw nothing.
   const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
@@ -109,7 +111,7 @@ void DrawFire(EffectContext& fx, double v, int32_t) {
 
 void DrawRift2(EffectContext& fx, double v) {
   const TraceFrame f = Frame(fx);
-  const Color colour = RandomCmy(fx, v);
+  const Color colour = RandomCmy(fx, v, 0, 1, v);
   const TraceFactors* k = TraceFactorsUpTo(f.w);
   for (int32_t i = 0; i <= f.w; ++i) {
     const double d = k[i].sinSquaredTan * v;
@@ -119,7 +121,7 @@ void DrawRift2(EffectContext& fx, double v) {
 }
 
 void DrawSeismicWave2(EffectContext& fx, double v) {
-  RandomCmy(fx, v);  // kept for later effects; the trace has its own colour
+  RandomCmy(fx, v, 0, 1, v);  // kept for later effects; the trace has its own colour
   const double lvl = JitteredLevel(v);
   SeismicTrace(fx, v, platform::RGB(Whole(255 - lvl * 2.5), Whole(255 - lvl * 2), Whole(255 - lvl * 1.07)), 2);
 }

@@ -98,14 +98,14 @@ std::optional<double> OffsetOf(Offset offset, double level, int32_t h) {
 // while i is not above the level (nor above the step ceiling).
 void Spiral(EffectContext& fx, const Member& m, double level) {
   if (m.guard != Guard::kNone && level == 0) return;
-  const platform::Color colour = figures::RandomCmyColour(fx, level);
+  const platform::Color colour = figures::RandomCmy(fx, level);
   const auto h = ScaleOf(m.h, level);
   if (!h) return;
   const auto theta0 = OffsetOf(m.theta0, level, *h);
   if (!theta0) return;
   platform::Graphics& g = fx.g;
   const double cx = g.Width() / 2.0, cy = g.Height() / 2.0;
-  for (int64_t i = 0; i <= level && i <= figures::kLevelStepCeiling; i += m.s) {
+  for (int64_t i = 0; i <= level && i <= figures::kMaxLoopLevel; i += m.s) {
     const double theta = kB * static_cast<double>(i) + *theta0;
     const double r = m.a + kB * theta;
     const double phi = m.phi == Angle::kRootTheta ? std::sqrt(theta) : theta;
@@ -143,7 +143,7 @@ void DrawPineapple(EffectContext& fx, int32_t n, int32_t) { Spiral(fx, k35, n); 
 void DrawPhoton(EffectContext& fx, int32_t n, int32_t) {
   const double level = n;
   const platform::Color colour =
-      figures::RandomCmyColour(fx, level, platform::Int32Or(level / 100, 0));
+      figures::RandomCmy(fx, level, platform::Int32Or(level / 100, 0));
   const auto h = TryInt32(kPiRoot06 + level / 100);
   if (!h) return;
   platform::Graphics& g = fx.g;

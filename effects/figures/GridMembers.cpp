@@ -33,9 +33,7 @@ void WalkGrid(const platform::Graphics& g, double f, Cell&& cell) {
 
 // The random CMY colour with the level floor, then LastPeek raised by v.
 Color FlooredColour(EffectContext& fx, double v) {
-  const Color c = curves::RandomCmy(fx, v, curves::LevelFloor(v), 1);
-  fx.lastPeek += v;
-  return c;
+  return curves::RandomCmy(fx, v, curves::LevelFloor(v), 1, fx.lastPeek + v);
 }
 
 }  // namespace
@@ -48,10 +46,10 @@ void DrawLazerWeb(EffectContext& fx, double v) {
        cy + (std::sin(v) * std::sqrt(v) + kPhi) * kPhi, Color::FromHex(0xFFFFFF));
   const double t = std::tan(v);
   WalkGrid(fx.g, 2, [&](double u, double cw) {
-    Plot(fx, 0 - t * u, 0 - t * cw, curves::JitteredMaster(fx));
-    Plot(fx, w - t * u, h - t * cw, curves::JitteredMaster(fx));
-    Plot(fx, 0 - t * u, h + t * cw, curves::JitteredMaster(fx));
-    Plot(fx, w - t * u, 0 + t * cw, curves::JitteredMaster(fx));
+    Plot(fx, 0 - t * u, 0 - t * cw, curves::JitteredMaster(fx, 255));
+    Plot(fx, w - t * u, h - t * cw, curves::JitteredMaster(fx, 255));
+    Plot(fx, 0 - t * u, h + t * cw, curves::JitteredMaster(fx, 255));
+    Plot(fx, w - t * u, 0 + t * cw, curves::JitteredMaster(fx, 255));
   });
 }
 
@@ -89,8 +87,8 @@ void DrawSpaceBridge(EffectContext& fx, double v) {
   double px = cx, py = cy;
   const int32_t x0 = fx.randy.InRange(0, g.Width());
   const int32_t y0 = fx.randy.InRange(0, g.Height());
-  Plot(fx, x0, y0, curves::JitteredMaster(fx));
-  g.SetForeColor(curves::JitteredMaster(fx));
+  Plot(fx, x0, y0, curves::JitteredMaster(fx, 255));
+  g.SetForeColor(curves::JitteredMaster(fx, 255));
   const double t = std::tan(v);
   double x = cx;
   WalkGrid(

@@ -40,9 +40,7 @@ Targets TargetsFor(const platform::Graphics& g, double v) {
 
 // The random CMY colour from 0 to 1; LastPeek then becomes 2 v.
 Color BoltColour(EffectContext& fx, double v) {
-  const Color c = curves::RandomCmy(fx, v, 0, 1);
-  fx.lastPeek = v + v;
-  return c;
+  return curves::RandomCmy(fx, v, 0, 1, v + v);
 }
 
 template <class Draw>

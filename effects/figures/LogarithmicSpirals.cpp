@@ -43,7 +43,7 @@ void ForEachSpiralPoint(double v, Point point) {
   if (!(v >= 1)) return;
   const auto k = AngleStep(v);
   if (!k) return;
-  for (int64_t i = 1; i <= v && i <= figures::kLevelStepCeiling; ++i)
+  for (int64_t i = 1; i <= v && i <= figures::kMaxLoopLevel; ++i)
     if (const auto p = PointOf(v, *k, i)) point(p->r, p->theta);
 }
 
@@ -51,7 +51,7 @@ void ForEachSpiralPoint(double v, Point point) {
 
 void DrawLogSpiral(EffectContext& fx, double v) {
   platform::Graphics& g = fx.g;
-  const Color colour = figures::RandomCmyColour(fx, v);
+  const Color colour = figures::RandomCmy(fx, v);
   const int32_t cx = platform::Int32Or(g.Width() / 2.0, 0);
   const int32_t cy = platform::Int32Or(g.Height() / 2.0, 0);
   g.SetForeColor(Color::FromHex(0x000000));
@@ -65,7 +65,7 @@ void DrawLogSpiral(EffectContext& fx, double v) {
 
 void DrawShow(EffectContext& fx, double v) {
   platform::Graphics& g = fx.g;
-  const Color colour = figures::RandomCmyColour(fx, v);
+  const Color colour = figures::RandomCmy(fx, v);
   const int32_t cx = platform::Int32Or(g.Width() / 2.0, 0);
   ForEachSpiralPoint(v, [&](double r, double theta) {
     figures::Plot(fx, cx + std::cos(theta) * r, r, colour);
@@ -99,7 +99,7 @@ void DrawShow2(EffectContext& fx, int32_t x1, int32_t y1, int32_t x2, int32_t y2
 
 void Drawlazerfest(EffectContext& fx, double v, std::string_view side) {
   platform::Graphics& g = fx.g;
-  const Color colour = figures::RandomCmyColour(fx, v);
+  const Color colour = figures::RandomCmy(fx, v);
   // The laser's target is the spiral's last point, (0, 0) below level 1.
   // Only the last point counts, so it is the only one worked out.
   std::optional<int32_t> tx = 0, ty = 0;

@@ -39,16 +39,14 @@ void EightfoldSteps(EffectContext& fx, double bound, Color c, MakeOffsets&& offs
 
 void DrawSnowFlake(EffectContext& fx, double v) {
   if (!(v > 0)) return;
-  const Color c = curves::RandomCmy(fx, v, curves::LevelFloor(v), 1);
-  fx.lastPeek = v + v;
+  const Color c = curves::RandomCmy(fx, v, curves::LevelFloor(v), 1, v + v);
   EightfoldSteps(fx, v, c, [v](int32_t i, double cx, double cy) {
     return Offsets{std::sqrt(v * i), std::sqrt(cx * i), std::sqrt(cy * i)};
   });
 }
 
 void DrawStarLight(EffectContext& fx, double v) {
-  const Color c = curves::RandomCmy(fx, v, curves::LevelFloor(v), 1);
-  fx.lastPeek += v;
+  const Color c = curves::RandomCmy(fx, v, curves::LevelFloor(v), 1, fx.lastPeek + v);
   const int32_t x = fx.randy.InRange(0, fx.g.Width());
   const int32_t y = fx.randy.InRange(0, fx.g.Height());
   curves::Plot(fx, x, y, Color::FromHex(0xFFFFFF));

@@ -18,7 +18,7 @@ using platform::TryInt32;
 // Dots k = floor(i / 2) + 1 for i = 1 to W at (px + sqrt(k a) 7, py +
 // sin(k a) 7) from a start point thrown by the level about the centre.
 void OrbitDots(EffectContext& fx, double v, double a) {
-  const Color c = curves::JitteredMaster(fx);
+  const Color c = curves::JitteredMaster(fx, 255);
   const int32_t w = fx.g.Width();
   const auto px = TryInt32(w / 2.0 + std::tan(v * kPi) * v);
   const auto py = TryInt32(fx.g.Height() / 2.0 + std::sin(v * kPi) * v);
@@ -41,8 +41,7 @@ std::optional<double> RayAngle(double first, double v, int32_t i) {
 // first term at distance i.
 template <class First>
 void StarRays(EffectContext& fx, double v, First&& first) {
-  const Color c = curves::RandomCmy(fx, v, 0, 1);
-  fx.lastPeek = v;
+  const Color c = curves::RandomCmy(fx, v, 0, 1, v);
   const int32_t w = fx.g.Width();
   const double cx = platform::Int32Or(w / 2.0, 0);
   const double cy = platform::Int32Or(fx.g.Height() / 2.0, 0);

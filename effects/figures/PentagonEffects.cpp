@@ -32,7 +32,7 @@ void DrawPointStar(EffectContext& fx, double v) {
   platform::Graphics& g = fx.g;
   std::array<int32_t, 11> vertices{};
   bool whole = true;
-  const Color c1 = figures::JitteredMasterColor(fx, 255);
+  const Color c1 = figures::JitteredMaster(fx, 255);
   const auto rho = TryInt32(v / 10);
   DrawMatrixBG(fx, v);
   const double w = g.Width(), h = g.Height();
@@ -48,7 +48,7 @@ void DrawPointStar(EffectContext& fx, double v) {
       whole = false;
     }
   }
-  g.SetForeColor(figures::JitteredMasterColor(fx, 255));
+  g.SetForeColor(figures::JitteredMaster(fx, 255));
   if (whole) g.DrawPolygon(vertices);
   g.SetForeColor(c1);
   if (whole) g.FillPolygon(vertices);
@@ -74,7 +74,7 @@ void DrawMatrixBG(EffectContext& fx, double v) {
 
 void DrawLightLife(EffectContext& fx, double v) {
   if (!(v > 0)) return;
-  const Color c = figures::JitteredMasterColor(fx, 255);
+  const Color c = figures::JitteredMaster(fx, 255);
   const double w = fx.g.Width(), h = fx.g.Height();
   // The two centres are the same for every counter.
   const WholeCentre a = CentreAt(w / 2 + v * std::cos(v), h / 2 + v * std::sin(v));
@@ -87,7 +87,7 @@ void DrawLightLife(EffectContext& fx, double v) {
 }
 
 void DrawDNA(EffectContext& fx, double v) {
-  const Color c = figures::JitteredMasterColor(fx, 255);
+  const Color c = figures::JitteredMaster(fx, 255);
   const double w = fx.g.Width(), h = fx.g.Height();
   const WholeCentre centre =
       CentreAt(w / 2 + v * std::tan(v * figures::kPi), h / 2 + v * std::sin(v * figures::kPi));
@@ -99,7 +99,7 @@ void DrawDNA(EffectContext& fx, double v) {
 }
 
 void DrawLightRainBG(EffectContext& fx, double v) {
-  const Color c = figures::RandomCmyColour(fx, v);
+  const Color c = figures::RandomCmy(fx, v);
   const double w = fx.g.Width(), h = fx.g.Height();
   const WholeCentre centre = CentreAt(w / 2 + v * std::tan(v), h / 3 + v * std::sin(v));
   if (!centre.Has()) return;

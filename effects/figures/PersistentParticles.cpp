@@ -34,8 +34,7 @@ void Count(double& counter, int32_t edge) {
 }  // namespace
 
 void DrawQuarks2(EffectContext& fx, double v) {
-  const platform::Color c = curves::RandomCmy(fx, v, 0, 1);
-  fx.lastPeek = v + v;
+  const platform::Color c = curves::RandomCmy(fx, v, 0, 1, v + v);
   const int32_t w = fx.g.Width(), h = fx.g.Height();
   // A step bound without a value moves nothing.
   const int32_t lo = platform::Int32Or(-(v / 100) * 2, 0);
@@ -51,8 +50,7 @@ void DrawQuarks2(EffectContext& fx, double v) {
 }
 
 void DrawShards(EffectContext& fx, double v) {
-  const platform::Color c = curves::RandomCmy(fx, v, curves::LevelFloor(v), 1);
-  fx.lastPeek += v;
+  const platform::Color c = curves::RandomCmy(fx, v, curves::LevelFloor(v), 1, fx.lastPeek + v);
   const double w = fx.g.Width(), h = fx.g.Height();
   const double cxi = platform::Int32Or(w / 2, 0), cyi = platform::Int32Or(h / 2, 0);
   Count(fx.lastx, fx.g.Width());

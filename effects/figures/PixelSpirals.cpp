@@ -11,7 +11,7 @@ namespace effects {
 
 namespace {
 
-using figures::JitteredMasterColor;
+using figures::JitteredMaster;
 using platform::Color;
 
 // The running-sum spiral about (cx, cy): each step adds t / 100 to S and
@@ -62,7 +62,7 @@ void SkipJitter(EffectContext& fx, int32_t k) {
 
 void DrawPixelSpace(EffectContext& fx, double v) {
   const double w = fx.g.Width(), h = fx.g.Height();
-  const Color c = JitteredMasterColor(fx, 255);
+  const Color c = JitteredMaster(fx, 255);
   RunningSpiral spiral(fx.g, w / 2, h / 2, kSinCosSpread);
   for (double d = 1; d <= w; d += 1) {
     const double t = d * v;
@@ -83,7 +83,7 @@ void DrawPixelStarBurst(EffectContext& fx, double v) {
         fx.g.SetUseOldRenderer(true);
         continue;
       }
-      const Color c = JitteredMasterColor(fx, 200);
+      const Color c = JitteredMaster(fx, 200);
       fx.g.SetUseOldRenderer(true);
       spiral.Pixel(fx, t, Sin, Cos, c);
     }
@@ -100,7 +100,7 @@ void DrawPixelChristmasTree(EffectContext& fx, double v) {
       SkipJitter(fx, 255);
       continue;
     }
-    spiral.Pixel(fx, t, Sin, figures::Sign, JitteredMasterColor(fx, 255));
+    spiral.Pixel(fx, t, Sin, figures::Sign, JitteredMaster(fx, 255));
   }
   DrawPixelStar(fx, v);
 }
@@ -134,7 +134,7 @@ void DrawPixelCommet(EffectContext& fx, double v) {
       SkipJitter(fx, 255);
       continue;
     }
-    spiral.Pixel(fx, t, root, Cos, JitteredMasterColor(fx, 255));
+    spiral.Pixel(fx, t, root, Cos, JitteredMaster(fx, 255));
   }
 }
 

@@ -18,9 +18,7 @@ constexpr Color kWhite = Color::FromHex(0xFFFFFF);
 
 // The random CMY colour from 0 to hi; LastPeek then becomes 2 v.
 Color ShapeColour(EffectContext& fx, double v, std::optional<int32_t> hi) {
-  const Color c = curves::RandomCmy(fx, v, 0, hi);
-  fx.lastPeek = v + v;
-  return c;
+  return curves::RandomCmy(fx, v, 0, hi, v + v);
 }
 
 // The orb: on a circle of radius 5 phi sqrt(v) at the angle v, about a point

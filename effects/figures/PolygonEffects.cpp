@@ -12,7 +12,7 @@ namespace effects {
 
 namespace {
 
-using figures::JitteredMasterColor;
+using figures::JitteredMaster;
 using figures::kPi;
 using platform::TryInt32;
 
@@ -42,9 +42,9 @@ void Wipe(platform::Graphics& g) {
 
 // The outline in one jittered colour, then the fill in a second one.
 void OutlineAndFill(EffectContext& fx, const Vertices& shape) {
-  fx.g.SetForeColor(JitteredMasterColor(fx, 200));
+  fx.g.SetForeColor(JitteredMaster(fx, 200));
   if (shape.whole) fx.g.DrawPolygon(shape.p);
-  fx.g.SetForeColor(JitteredMasterColor(fx, 200));
+  fx.g.SetForeColor(JitteredMaster(fx, 200));
   if (shape.whole) fx.g.FillPolygon(shape.p);
 }
 
@@ -74,19 +74,19 @@ void DrawFerris(EffectContext& fx, double v) {
   // makes no array and draws nothing.
   const auto last = TryInt32(v);
   if (!last) return;
-  const int32_t kept = std::min<int32_t>(*last, static_cast<int32_t>(figures::kLevelStepCeiling));
+  const int32_t kept = std::min<int32_t>(*last, static_cast<int32_t>(figures::kMaxLoopLevel));
   Vertices shape(kept < 0 ? 0 : static_cast<size_t>(kept) + 1);
   const double h = fx.g.Height();
   // The counter runs v, v - 1, ... down to 0; elements above the ceiling are
   // not formed, so the count starts at the first i that lands below it
   // (v - j is exact for whole j, as the repeated subtraction would be).
   double i = v;
-  if (*last > kept) i = v - std::floor(v - figures::kLevelStepCeiling);
+  if (*last > kept) i = v - std::floor(v - figures::kMaxLoopLevel);
   for (; i >= 0; i -= 1) {
     const size_t element = static_cast<size_t>(*TryInt32(i));
     if (element < shape.p.size()) shape.Set(element, h / 2 + v * std::sin(i));
   }
-  fx.g.SetForeColor(JitteredMasterColor(fx, 255));
+  fx.g.SetForeColor(JitteredMaster(fx, 255));
   if (shape.whole) fx.g.DrawPolygon(shape.p);
 }
 

@@ -56,11 +56,11 @@ void DrawArray(EffectContext& fx, const PolygonArray& p, const PolygonSteps& s) 
     g.FillRect(0, 0, g.Width(), g.Height());
   }
   if (s.tallPen) g.SetPenHeight(5);
-  const Color outline = curves::JitteredMaster(fx);
+  const Color outline = curves::JitteredMaster(fx, 255);
   g.SetForeColor(outline);
   if (p.Drawable()) g.DrawPolygon(p.Elements());
   if (!s.fill) return;
-  const Color fill = curves::JitteredMaster(fx);
+  const Color fill = curves::JitteredMaster(fx, 255);
   g.SetForeColor(fill);
   if (p.Drawable()) g.FillPolygon(p.Elements());
 }

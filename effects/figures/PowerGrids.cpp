@@ -78,7 +78,7 @@ void DrawFlow(EffectContext& fx, double v) {
   ForEachGridPoint(
       kBase2, fx.g.Width(), fx.g.Height(),
       [&](int64_t u, int64_t w) {
-        const Color colour = figures::JitteredMasterColor(fx, 255);
+        const Color colour = figures::JitteredMaster(fx, 255);
         const auto [x, y] = GridPoint(c, v, u, w);
         if (x && y) fx.surf.SetPixel(*x, *y, colour);
       },
@@ -90,14 +90,14 @@ void DrawPowerCore(EffectContext& fx, double v) {
   // One random pixel; its place may be one past the last column or row.
   const int32_t x = fx.randy.InRange(0, g.Width());
   const int32_t y = fx.randy.InRange(0, g.Height());
-  fx.surf.SetPixel(x, y, figures::JitteredMasterColor(fx, 255));
-  g.SetForeColor(figures::JitteredMasterColor(fx, 255));
+  fx.surf.SetPixel(x, y, figures::JitteredMaster(fx, 255));
+  g.SetForeColor(figures::JitteredMaster(fx, 255));
   Zigzag(fx, kBase5, [v](Centre c, int64_t u, int64_t w) { return GridPoint(c, v, u, w); });
 }
 
 void DrawCircle(EffectContext& fx, double v) {
   platform::Graphics& g = fx.g;
-  g.SetForeColor(figures::RandomCmyColour(fx, v));
+  g.SetForeColor(figures::RandomCmy(fx, v));
   const double w = g.Width(), h = g.Height();
   const double d = (v / 100) * 1000;
   const auto left = TryInt32(w / 2 - d / 2), top = TryInt32(h / 2 - d / 2);
@@ -114,7 +114,7 @@ void DrawCircle(EffectContext& fx, double v) {
 }
 
 void DrawWeb(EffectContext& fx, double v) {
-  fx.g.SetForeColor(figures::RandomCmyColour(fx, v));
+  fx.g.SetForeColor(figures::RandomCmy(fx, v));
   Zigzag(fx, kEven65, [v](Centre c, int64_t u, int64_t w) {
     return std::pair{TryInt32(c.x - std::cos(v) * static_cast<double>(u)),
                      TryInt32(c.y - std::sin(v) * static_cast<double>(w))};

@@ -22,7 +22,7 @@ int32_t Moved(int32_t at, int32_t step, int32_t far) {
 }  // namespace
 
 void DrawQuarks(EffectContext& fx, double v) {
-  const platform::Color c = figures::JitteredMasterColor(fx, 255);
+  const platform::Color c = figures::JitteredMaster(fx, 255);
   const auto lo = platform::TryInt32(-(v / 100) * 2);
   const auto hi = platform::TryInt32((v / 100) * 2);
   const int32_t w = fx.g.Width(), h = fx.g.Height();

@@ -16,7 +16,7 @@ constexpr double kTwoPi = 6.283185307179586;
 // from the global Rnd and the member's pixels for (n, r).
 template <typename Pixels>
 void Scatter(EffectContext& fx, double v, Pixels pixels) {
-  const platform::Color c = figures::JitteredMasterColor(fx, 255);
+  const platform::Color c = figures::JitteredMaster(fx, 255);
   const double cx = fx.g.Width() / 2.0, cy = fx.g.Height() / 2.0;
   for (int32_t n = 100; n > 0; --n) {
     const double r = v + platform::Rnd() * v;

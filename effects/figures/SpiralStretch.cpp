@@ -31,9 +31,7 @@ constexpr SpiralMember kNeonDisk   {kPhi, 5,    true,  [](double t) { return std
 // The call's colour: a fresh one of the eight whole-component CMY colours
 // when v is above LastPeek; then LastPeek moves by the member's rule.
 platform::Color StretchColour(EffectContext& fx, double v, bool addsPeek) {
-  const platform::Color c = curves::RandomCmy(fx, v, 0, 1);
-  fx.lastPeek = addsPeek ? fx.lastPeek + v : 2 * v;
-  return c;
+  return curves::RandomCmy(fx, v, 0, 1, addsPeek ? fx.lastPeek + v : 2 * v);
 }
 
 void DrawCentredMember(EffectContext& fx, double v, const SpiralMember& m) {

@@ -67,9 +67,7 @@ const CurveMember kVolcano         {From::kLevel, -1,  While::kDownToZero, [](co
 
 // The random CMY colour from 0 to hi; LastPeek then becomes 2 v.
 Color CurveColour(EffectContext& fx, double v, std::optional<int32_t> hi) {
-  const Color c = curves::RandomCmy(fx, v, 0, hi);
-  fx.lastPeek = v + v;
-  return c;
+  return curves::RandomCmy(fx, v, 0, hi, v + v);
 }
 
 bool Runs(While rule, double f, double width) {

@@ -26,8 +26,7 @@ struct StereoCall {
 std::optional<StereoCall> Begin(EffectContext& fx, double v, std::string_view side, double k,
                                 double d, bool addsPeek) {
   if (v == 0) return std::nullopt;
-  const Color c = curves::RandomCmy(fx, v, 0, 1);
-  fx.lastPeek = addsPeek ? fx.lastPeek + v : 2 * v;
+  const Color c = curves::RandomCmy(fx, v, 0, 1, addsPeek ? fx.lastPeek + v : 2 * v);
   const auto n = StretchDivisor(v, k, d);
   if (!n) return std::nullopt;
   return StereoCall{c, fx.g.Width() / 2.0, fx.g.Height() / 2.0, *n,

@@ -12,7 +12,7 @@ void DrawWhirlPool(EffectContext& fx, double v) {
   platform::Graphics& g = fx.g;
   const double w = g.Width(), h = g.Height();
   const int64_t n = 40 * (int64_t{g.Width()} + g.Height());
-  const platform::Color colour = figures::RandomCmyColour(fx, v);
+  const platform::Color colour = figures::RandomCmy(fx, v);
   // The angle and the radius fraction are held in single precision.
   const auto arm = [&](float t, float theta) {
     figures::Plot(fx, (w / 2) * (1 + t * std::cos(static_cast<double>(theta))),
@@ -28,7 +28,7 @@ void DrawWhirlPool(EffectContext& fx, double v) {
 
 void DrawAttack(EffectContext& fx, double v) {
   platform::Graphics& g = fx.g;
-  g.SetForeColor(figures::RandomCmyColour(fx, v));
+  g.SetForeColor(figures::RandomCmy(fx, v));
   const double w = g.Width(), h = g.Height();
   const auto x = platform::TryInt32(w / 2 - v / 2), y = platform::TryInt32(h / 2 - v / 2);
   const auto size = platform::TryInt32(std::tan(v));
