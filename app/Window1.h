@@ -32,6 +32,7 @@ class Timer;
 class MemoryBlock;
 class SoundTrack;
 struct ControlRow;
+class HeldMessages;
 }  // namespace platform
 
 // The odometer read-out of a total in seconds: minutes.seconds.
@@ -355,4 +356,6 @@ class Window1 : public platform::Window {
   // Connects the handlers of the control's events.
   void ConnectEvents(platform::Control& control);
   platform::MenuItem* MenuItemNamed(const std::string& name) const;
+  // The steps of the Open event, with the messages they raise held back.
+  void OpeningSequence(platform::HeldMessages& messages);
 };
