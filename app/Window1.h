@@ -32,6 +32,7 @@ class Timer;
 class MemoryBlock;
 class SoundTrack;
 struct ControlRow;
+class HeldMessages;
 }  // namespace platform
 
 // The odometer read-out of a total in seconds: minutes.seconds.
@@ -360,4 +361,7 @@ class Window1 : public platform::Window {
   // runs meanwhile, and the playback tick then leaves the next track alone:
   // one open at a time.
   bool examiningMedia_ = false;
+
+  // The steps of the Open event, with the messages they raise held back.
+  void OpeningSequence(platform::HeldMessages& messages);
 };

@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Format.h"
+#include "platform/HeldMessages.h"
 #include "platform/Label.h"
 #include "platform/Listbox.h"
 #include "platform/MoviePlayer.h"
@@ -25,7 +26,22 @@
 
 using platform::RGB;
 
+// The messages of the opening steps (an unreadable data file, a missing
+// iTunes library) are shown once the last step has run, in the order they
+// came and with their spoken sentences, so that they sit over the finished
+// panel and not over one with its lamps and read-outs still unset.
 void Window1::Event_Open() {
+  platform::HeldMessages messages;
+  try {
+    OpeningSequence(messages);
+  } catch (...) {
+    messages.Release();
+    throw;
+  }
+  messages.Release();
+}
+
+void Window1::OpeningSequence(platform::HeldMessages& messages) {
   // The visualizer's off-screen picture, which every effect draws into.
   Viz()->SetWidth(334);
   myPicture = std::make_unique<platform::Picture>(Viz()->Width(), Viz()->Height(), 32);
@@ -60,6 +76,9 @@ void Window1::Event_Open() {
     const std::string text = "A file I need has been removed. I will be shutting down.";
     if (GLOBE::VoiceOn) VORN::Say(text);
     AlertMessage(text);
+    // The panel will not be finished: this alert and what came before it
+    // go out now, before the quit, after which no dialog is shown.
+    messages.Release();
     platform::Application::Quit(0);
   }
 

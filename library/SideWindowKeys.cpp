@@ -32,7 +32,9 @@ bool Window1::MakeList_Btn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
   return PressKey(*this, key, RGB(128, 255, 0));
 }
 void Window1::MakeList_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
-  ListsWindow::Instance().SetVisible(true);
+  // Shown, raised and made active, as the other side windows are: an editor
+  // that another window covers comes back to the front.
+  ListsWindow::Instance().Show();
   ReleaseKey(*this, key, Color::FromHex(0x408000));
 }
 

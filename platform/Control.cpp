@@ -15,8 +15,9 @@ bool Control::SetProperty(const std::string& name, const PropertyValue& value) {
   return true;
 }
 
-void Control::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_.Add(itemName, std::move(handler));
+void Control::AddMenuHandler(const std::string& itemName, std::function<bool()> handler,
+                             std::function<bool()> enabled) {
+  menuHandlers_.Add(itemName, std::move(handler), std::move(enabled));
 }
 
 bool Control::HasMenuHandler(const std::string& itemName) const { return menuHandlers_.Has(itemName); }
@@ -33,6 +34,11 @@ void RectControl::FillWith(QWidget* inner) {
 void RectControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (inner_) inner_->setGeometry(rect());
+}
+
+void RectControl::SetFocus() {
+  QWidget* target = inner_ ? inner_.data() : this;
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 void RectControl::SetWidth(int v) {

@@ -40,8 +40,12 @@ class Control : public PropertyTarget {
   // The control's own menu handlers by menu item name. While the control's
   // window is open they answer the items that no window handles; a handler
   // returns true when it handled the command.
-  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  // `enabled`, when given, tells whether the handler can act now.
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler,
+                      std::function<bool()> enabled = {});
   bool HasMenuHandler(const std::string& itemName) const;
+  // Whether the control has a handler for the item that can act now.
+  bool MenuHandlerEnabled(const std::string& itemName) const { return menuHandlers_.Enabled(itemName); }
   // Runs the handler for the item; false when there is none or it declined.
   bool RunMenuHandler(const std::string& itemName);
 
@@ -72,6 +76,10 @@ class RectControl : public QWidget, public Control {
   void SetVisible(bool v) { setVisible(v); }
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool v) { setEnabled(v); }
+
+  // Gives the control the keyboard: at once in the active window, otherwise
+  // when its window next becomes active.
+  void SetFocus();
 
   // Redraw later (Refresh, Invalidate).
   virtual void Refresh() { update(); }

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -38,7 +40,21 @@ QKeySequence MenuItem::Shortcut() const {
 
 namespace {
 
-void AddItems(const MenuItem& menu, QMenu* qmenu, const std::function<void(MenuItem&)>& onPick) {
+// Enables the menu's items as `isEnabled` says while it is open.
+void FollowEnabling(QMenu* qmenu, const std::function<bool(const MenuItem&)>& isEnabled,
+                    std::vector<std::pair<QAction*, const MenuItem*>> items) {
+  if (!isEnabled || items.empty()) return;
+  QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [items, isEnabled] {
+    for (const auto& [action, item] : items) action->setEnabled(isEnabled(*item));
+  });
+  QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [items] {
+    for (const auto& [action, item] : items) action->setEnabled(true);
+  });
+}
+
+void AddItems(const MenuItem& menu, QMenu* qmenu, const std::function<void(MenuItem&)>& onPick,
+              const std::function<bool(const MenuItem&)>& isEnabled) {
+  std::vector<std::pair<QAction*, const MenuItem*>> items;
   for (int i = 0; i < menu.Count(); ++i) {
     MenuItem* item = menu.Item(i);
     if (item->IsSeparator()) {
@@ -46,7 +62,7 @@ void AddItems(const MenuItem& menu, QMenu* qmenu, const std::function<void(MenuI
       continue;
     }
     if (item->Count() > 0) {
-      AddItems(*item, qmenu->addMenu(QString::fromStdString(item->Text)), onPick);
+      AddItems(*item, qmenu->addMenu(QString::fromStdString(item->Text)), onPick, isEnabled);
       continue;
     }
     QAction* action = qmenu->addAction(QString::fromStdString(item->Text));
@@ -55,18 +71,21 @@ void AddItems(const MenuItem& menu, QMenu* qmenu, const std::function<void(MenuI
     if (item->kind() == MenuItem::Kind::Quit) action->setMenuRole(QAction::QuitRole);
     if (item->kind() == MenuItem::Kind::Preferences) action->setMenuRole(QAction::PreferencesRole);
     QObject::connect(action, &QAction::triggered, action, [item, onPick] { onPick(*item); });
+    items.emplace_back(action, item);
   }
+  FollowEnabling(qmenu, isEnabled, std::move(items));
 }
 
 }  // namespace
 
-QMenuBar* Realize(const MenuBar& bar, QWidget* parent, std::function<void(MenuItem&)> onPick) {
+QMenuBar* Realize(const MenuBar& bar, QWidget* parent, std::function<void(MenuItem&)> onPick,
+                  std::function<bool(const MenuItem&)> isEnabled) {
   auto* qbar = new QMenuBar(parent);
   for (int i = 0; i < bar.Count(); ++i) {
     MenuItem* menu = bar.Item(i);
     QMenu* qmenu = qbar->addMenu(QString::fromStdString(menu->Text));
     qmenu->setObjectName(QString::fromStdString(menu->Name));
-    AddItems(*menu, qmenu, onPick);
+    AddItems(*menu, qmenu, onPick, isEnabled);
   }
   return qbar;
 }

@@ -64,7 +64,11 @@ class PrefsMenuItem : public MenuItem {
 class MenuBar : public MenuItem {};
 
 // Builds a Qt menu bar for `bar` owned by `parent`; `onPick` runs with the
-// item each time the user picks one.
-QMenuBar* Realize(const MenuBar& bar, QWidget* parent, std::function<void(MenuItem&)> onPick);
+// item each time the user picks one. Each time a menu opens, `isEnabled`
+// (when given) decides which of its items are enabled; once the menu has
+// closed they are all enabled again, so that their keyboard shortcuts reach
+// `onPick`, which decides at that time whether anything can be done.
+QMenuBar* Realize(const MenuBar& bar, QWidget* parent, std::function<void(MenuItem&)> onPick,
+                  std::function<bool(const MenuItem&)> isEnabled = {});
 
 }  // namespace platform

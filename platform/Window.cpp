@@ -10,6 +10,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "platform/Application.h"
+#include "platform/EditCommands.h"
 #include "platform/Graphics.h"
 #include "platform/MenuItem.h"
 #include "platform/PropertyStream.h"
@@ -215,6 +216,26 @@ void Window::SetBackdrop(const QImage& picture) {
   content_->update();
 }
 
+namespace {
+
+// An Edit item is enabled while the control with the keyboard can act on it,
+// or while a window or a control that handles the item itself can.
+bool EditItemEnabled(const MenuItem& item) {
+  const auto command = EditCommandOf(item.Name);
+  if (!command) return true;
+  if (CanEdit(KeyboardWidget(), *command)) return true;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<Window*>(top);
+    if (!window || window->IsClosed()) continue;
+    if (window->HasMenuHandler(item.Name)) return true;
+    for (Control* control : window->Controls())
+      if (control->MenuHandlerEnabled(item.Name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Window::SetMenuBar(MenuBar* bar) {
   menuBar_ = bar;
   if (!bar) {
@@ -226,6 +247,8 @@ void Window::SetMenuBar(MenuBar* bar) {
       Application::Quit(0);
       return;
     }
+    // An Edit command goes to the control that has the keyboard first.
+    if (const auto command = EditCommandOf(item.Name); command && Edit(KeyboardWidget(), *command)) return;
     // The front window's handler first, then this window's, then the
     // handlers of the controls of the open windows.
     auto* front = qobject_cast<Window*>(QApplication::activeWindow());
@@ -240,7 +263,7 @@ void Window::SetMenuBar(MenuBar* bar) {
           other->RunControlMenuHandler(item.Name))
         return;
     }
-  }));
+  }, EditItemEnabled));
 }
 
 void Window::UpdateMenuItem(const MenuItem& item) {

@@ -232,6 +232,8 @@ void ListsWindow::Event_Open() {
     list->SetColumnType(0, Listbox::kTypeCheckBox);
     list->SetColumnWidths("7%,93%");
   }
+  // The keyboard starts in the name field, ready for the playlist's name.
+  playlistname()->SetFocus();
   // The scans let the event loop run now and then.
   QPointer<ListsWindow> self(this);
   BackgroundTurns turns;

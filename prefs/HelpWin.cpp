@@ -1,6 +1,7 @@
 #include "prefs/HelpWin.h"
 
 #include <QPointer>
+#include <tuple>
 
 #include "app/Backdrop.h"
 #include "app/Window1.h"
@@ -20,17 +21,27 @@ void HelpWin::CreateControls() { _CreateControls0(); }
 void HelpWin::_CreateControls0() {
   const platform::ControlRow& row = layout::HelpWinViewer();
   HTMLViewer& viewer = CreateControl<HTMLViewer>(row.name, row.index, platform::EncodeRow(row));
-  // The viewer's own Edit handlers answer the Edit menu while the window exists.
-  static constexpr std::pair<const char*, bool (HTMLViewer::*)()> kEditHandlers[] = {
-      {"EditClear", &HTMLViewer::_EditClear_Action},
-      {"EditCopy", &HTMLViewer::_EditCopy_Action},
-      {"EditCut", &HTMLViewer::_EditCut_Action},
-      {"EditPaste", &HTMLViewer::_EditPaste_Action},
-      {"EditSelectAll", &HTMLViewer::_EditSelectAll_Action},
+  // The viewer's own Edit handlers answer the Edit menu while the window
+  // exists. The page cannot be changed: of them only Copy (with a
+  // selection) and Select All can act, and only those enable their items.
+  enum class Can { kNever, kWithSelection, kAlways };
+  static constexpr std::tuple<const char*, bool (HTMLViewer::*)(), Can> kEditHandlers[] = {
+      {"EditClear", &HTMLViewer::_EditClear_Action, Can::kNever},
+      {"EditCopy", &HTMLViewer::_EditCopy_Action, Can::kWithSelection},
+      {"EditCut", &HTMLViewer::_EditCut_Action, Can::kNever},
+      {"EditPaste", &HTMLViewer::_EditPaste_Action, Can::kNever},
+      {"EditSelectAll", &HTMLViewer::_EditSelectAll_Action, Can::kAlways},
   };
   QPointer<HTMLViewer> guard(&viewer);
-  for (const auto& [item, handler] : kEditHandlers)
-    viewer.AddMenuHandler(item, [guard, handler] { return guard && ((*guard).*handler)(); });
+  for (const auto& [item, action, when] : kEditHandlers) {
+    const auto handler = action;
+    const Can can = when;
+    viewer.AddMenuHandler(
+        item, [guard, handler] { return guard && ((*guard).*handler)(); },
+        [guard, can] {
+          return guard && (can == Can::kAlways || (can == Can::kWithSelection && !guard->SelectedText().empty()));
+        });
+  }
 }
 
 HTMLViewer* HelpWin::HTMLViewer1() const { return Find<HTMLViewer>("HTMLViewer1"); }

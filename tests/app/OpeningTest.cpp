@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 
 #include "WindowFixture.h"
 #include "app/Backdrop.h"
@@ -18,6 +19,7 @@
 #include "platform/MoviePlayer.h"
 #include "platform/Oval.h"
 #include "platform/RoundRectangle.h"
+#include "platform/Services.h"
 #include "platform/SpecialFolder.h"
 #include "platform/Timer.h"
 
@@ -80,6 +82,51 @@ TEST_F(OpeningTest, EndStateWithNoDataFiles) {
   }
   EXPECT_FALSE(w.NormPlay || w.SelectPlay || w.RNDPlay);
   EXPECT_TRUE(services.Texts("alert").empty());
+}
+
+// Takes down, with each message box, what the panel showed behind it.
+class PanelWatch : public testing_support::RecordingServices {
+ public:
+  void MessageBox(const std::string& text) override {
+    RecordingServices::MessageBox(text);
+    Window1* w = Window1::IfOpen();
+    ASSERT_NE(w, nullptr);
+    panels.push_back({w->VolumeValue()->Text(), w->TotalMedia()->Text(), w->Oval1(1)->FillColor(),
+                      w->Voiceboxmode(1)->FillColor(), w->StarPositionX.size()});
+  }
+  struct Panel {
+    std::string volume, files;
+    Color firstLed, normalLamp;
+    size_t stars;
+  };
+  std::vector<Panel> panels;
+};
+
+TEST_F(OpeningTest, StartUpMessagesWaitForTheFinishedPanelAndKeepTheirOrder) {
+  // An unreadable settings file (read early) and no iTunes library (scanned late).
+  const std::filesystem::path settings =
+      platform::SpecialFolder::Preferences().Child("VORN").Child("Settings.vorn").Path();
+  std::filesystem::create_directories(settings);
+  PanelWatch watch;
+  Window1::Instance();
+  std::filesystem::remove(settings);
+
+  const std::string iTunes = "Unable to find iTunes XML. Music from iTunes will not be loaded";
+  std::vector<std::pair<std::string, std::string>> seen;
+  for (const auto& e : watch.events) seen.emplace_back(e.kind, e.text);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"message", "NilObject in Get Prefs"}, {"speech", iTunes}, {"message", iTunes}};
+  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(watch.panels.size(), 2u);
+  for (const PanelWatch::Panel& panel : watch.panels) {
+    EXPECT_EQ(panel.volume, "50");
+    EXPECT_EQ(panel.files, "000000");
+    EXPECT_EQ(panel.firstLed, RGB(64, 128, 0));
+    EXPECT_EQ(panel.normalLamp, RGB(0, 255, 0));
+    EXPECT_EQ(panel.stars, 101u);
+  }
+  // The services in use before the window opened are in use again.
+  EXPECT_EQ(&platform::CurrentServices(), &watch);
 }
 
 TEST_F(OpeningTest, ColourTimerWaitsForTheRandomGenerator) {

@@ -3,7 +3,8 @@
 // driven and watched from outside with xdotool, xprop and xwininfo, as a
 // user's clicks and the window manager would. It checks what offscreen tests
 // cannot see: minimising and restoring, the compact round trip, where the
-// first message box appears, and the quit when the panel's font is missing.
+// first message box appears, a side window brought back to the front, and
+// the quit when the panel's font is missing.
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,41 @@ TEST_F(DesktopTest, CompactModeThereAndBackKeepsThePlace) {
   XTool("xdotool", clickC);
   ASSERT_TRUE(WaitFor([&] { return Inspect(*main).geometry.width() == 1480; }, kActionMs));
   EXPECT_EQ(SettledGeometry(*main), full);
+}
+
+// The window that has the keyboard, as the window manager says.
+QString ActiveWindow() { return Hex(XTool("xdotool", {"getactivewindow"}).trimmed()); }
+
+TEST_F(DesktopTest, MakeBringsACoveredEditorBackToTheFront) {
+  Player vorn(Vorn());
+  const auto main = vorn.MainWindowReady();
+  ASSERT_TRUE(main) << "the panel did not come up after the first message";
+  const QRect full = SettledGeometry(*main);
+  const int menuBar = full.height() - 410;
+  // The MAKE key's middle.
+  const QStringList clickMake = {"mousemove", "--window", *main, "399", QString::number(menuBar + 371), "click", "1"};
+  XTool("xdotool", clickMake);
+  // The new editor tells of the missing iTunes library first.
+  const auto message = vorn.WaitForDialog();
+  ASSERT_TRUE(message) << "no message from the new editor";
+  ASSERT_TRUE(vorn.Dismiss(*message));
+  QString editor;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        for (const QString& id : vorn.VisibleWindows())
+          if (id != *main && Inspect(id).transientFor.isEmpty()) editor = id;
+        return !editor.isEmpty();
+      },
+      kActionMs))
+      << "the editor did not come up";
+  ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }, kActionMs));
+
+  // A click on the panel's empty middle puts the main window in front.
+  XTool("xdotool", {"mousemove", "--window", *main, "740", QString::number(menuBar + 20), "click", "1"});
+  ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == *main; }, kActionMs));
+  XTool("xdotool", clickMake);
+  EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }, kActionMs))
+      << "the editor stayed behind the main window";
 }
 
 TEST_F(DesktopTest, MissingPanelFontEndsWithExitCodeZero) {

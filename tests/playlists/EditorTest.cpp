@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -105,6 +107,17 @@ std::vector<std::string> ConnectedEvents(const platform::Window& window) {
   std::vector<std::string> events;
   for (const platform::Window::Connection& c : window.Connections()) events.push_back(c.control + "." + c.event);
   return events;
+}
+
+TEST_F(Editor, TheKeyboardStartsInTheNameField) {
+  Window1& w = StartPlayer(false, false, false);
+  ListsWindow& editor = PressMake(w);
+  testing_support::ProcessEvents();
+  auto* field = editor.playlistname()->findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), &editor);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_TRUE(field->hasFocus());
 }
 
 TEST_F(Editor, EveryHandlerIsConnectedInCreationOrder) {
