@@ -38,9 +38,9 @@ void Window1::SaveMileage() {
     return;
   }
   // A file that could not be read at start holds a total this run never
-  // saw: it stays as it is.
+  // saw: it stays as it is, and the user is told that nothing was saved.
   const platform::FolderItem file = folder.Child("Mileage.vorn");
-  if (DataFileGuard::Kept(file)) return;
+  if (DataFileGuard::SkipWrite(file, "The odometer was not saved.")) return;
   // The new file replaces the old one only once it is completely written;
   // a failed write leaves the old total in place, and the user is told.
   auto stream = platform::BinaryStream::Create(file);
