@@ -290,9 +290,10 @@ class Window1 : public platform::Window {
   // The scan key's own scan: it does nothing (the start-up and LIST ALL
   // scan the library).
   void ScaniTunes();
-  // The odometer during playback: Miles = TotalPastSeconds + the position;
-  // past 1e16 seconds both turn over together, so counting goes on from 0.
-  void AdvanceMiles(double positionSeconds);
+  // The odometer during playback: Miles = TotalPastSeconds + the seconds the
+  // current track has played; past 1e16 seconds both turn over together, so
+  // counting goes on from 0.
+  void AdvanceMiles(double playedSeconds);
   // One record per file opened by hand with OPEN, the restored ones first.
   // (This declares the struct Songs of library/Songs.h.)
   std::vector<std::shared_ptr<struct Songs>> Extras;

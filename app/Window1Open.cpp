@@ -23,6 +23,7 @@
 #include "platform/Slider.h"
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
+#include "playlists/PlaylistFiles.h"
 
 using platform::RGB;
 
@@ -49,9 +50,11 @@ void Window1::OpeningSequence(platform::HeldMessages& messages) {
   surf = &myPicture->RGBSurface();
 
   // The data files of a new run: none yet found unreadable, and no temporary
-  // file left over from a run that ended mid-write.
+  // file left over from a run that ended mid-write, of the data files or of
+  // the playlists.
   DataFileGuard::NewRun();
   RemoveStaleTemporaryFiles();
+  playlistfiles::RemoveStaleTemporaryFiles();
 
   // Defaults, before the settings file is read.
   GLOBE::ScanVORN = true;

@@ -3,7 +3,8 @@
 // holds the user's data (its mode was changed by hand, a folder or a pipe
 // stands in its place, the disk failed while reading it): the reader tells
 // the user once, with the reader's own message, and no writer replaces the
-// file until the program starts again.
+// file until the program starts again; each writer that skips its write for
+// that reason says so at that moment.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ bool ReadWell(const platform::BinaryStream& stream, const platform::FolderItem& 
 
 // Whether the writers must leave `file` alone in this run.
 bool Kept(const platform::FolderItem& file);
+
+// For a writer about to replace `file`: true when the file is kept, and the
+// writer must skip its write. The user is then told at once, in a caution
+// alert with an "Ok" button: `notSaved` (what was not saved, one sentence),
+// then which file was kept and why.
+bool SkipWrite(const platform::FolderItem& file, const std::string& notSaved);
 
 // A new run (the main window's open event): every file is read afresh.
 void NewRun();

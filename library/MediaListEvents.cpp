@@ -107,9 +107,10 @@ void Window1::Timer1_Action(platform::Timer&) {
   totsec = player->Position();
   minutes = std::floor(totsec / 60.0);
   seconds = (platform::Int32Or(totsec, 0) % 60) / 100.0;
-  // The odometer: everything played before this track plus this track's
-  // position; past 1e16 seconds it turns over and counts on from 0.
-  AdvanceMiles(totsec);
+  // The odometer: everything played before this track plus what this track
+  // has played, which is its position unless it was started over or moved
+  // back; past 1e16 seconds it turns over and counts on from 0.
+  AdvanceMiles(player->PlayedSeconds());
   if (!Convertable) mileage()->SetText(OdometerText(Miles));
   if (!Convertable) PlayTime()->SetText(platform::Format(minutes + seconds, "00#.00"));
 

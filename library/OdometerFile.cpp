@@ -18,9 +18,9 @@ std::string OdometerText(double totalSeconds) {
   return platform::Format(std::floor(totalSeconds / 60.0) + seconds / 100.0, "000000000000000#.00");
 }
 
-void Window1::AdvanceMiles(double positionSeconds) {
-  const double position = std::isfinite(positionSeconds) && positionSeconds > 0 ? positionSeconds : 0.0;
-  double miles = TotalPastSeconds + position;
+void Window1::AdvanceMiles(double playedSeconds) {
+  const double played = std::isfinite(playedSeconds) && playedSeconds > 0 ? playedSeconds : 0.0;
+  double miles = TotalPastSeconds + played;
   // Turning over, the odometer takes the total it counts from along, so it
   // goes on from 0 instead of being set back to 0 on every tick.
   if (miles > datafiles::kOdometerWrap) {
@@ -38,9 +38,9 @@ void Window1::SaveMileage() {
     return;
   }
   // A file that could not be read at start holds a total this run never
-  // saw: it stays as it is.
+  // saw: it stays as it is, and the user is told that nothing was saved.
   const platform::FolderItem file = folder.Child("Mileage.vorn");
-  if (DataFileGuard::Kept(file)) return;
+  if (DataFileGuard::SkipWrite(file, "The odometer was not saved.")) return;
   // The new file replaces the old one only once it is completely written;
   // a failed write leaves the old total in place, and the user is told.
   auto stream = platform::BinaryStream::Create(file);

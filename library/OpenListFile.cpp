@@ -30,9 +30,9 @@ void Window1::SaveOpened() {
     return;
   }
   // A file that could not be read at start holds files this run never
-  // restored: it stays as it is.
+  // restored: it stays as it is, and the user is told that nothing was saved.
   const platform::FolderItem file = folder.Child("List.vorn");
-  if (DataFileGuard::Kept(file)) return;
+  if (DataFileGuard::SkipWrite(file, "The list of files opened by hand was not saved.")) return;
   // The new list replaces the old file only once it is complete; until then
   // (and when writing fails) the old file stays as it was.
   auto stream = platform::BinaryStream::Create(file);

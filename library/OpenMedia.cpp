@@ -77,8 +77,9 @@ void Window1::OpenMedia(const std::string& location) {
     }
 
     HasStopped = false;
-    // The outgoing track's playing time joins the total.
-    TotalPastSeconds += ActivePlayer(*this)->Position();
+    // The outgoing track's playing time joins the total: its position, and
+    // any stretch it played before it was started over or moved back.
+    TotalPastSeconds += ActivePlayer(*this)->PlayedSeconds();
 
     if (movie->BaseHeight() > 0) {
       VideoPlayer()->SetMovie(movie);

@@ -29,9 +29,9 @@ void Save(bool switchVizFX) {
     return;
   }
   // A file that could not be read holds settings this run never saw: it
-  // stays as it is.
+  // stays as it is, and the user is told that nothing was saved.
   const platform::FolderItem file = folder.Child("Settings.vorn");
-  if (DataFileGuard::Kept(file)) return;
+  if (DataFileGuard::SkipWrite(file, "The preferences were not saved.")) return;
   auto stream = platform::BinaryStream::Create(file);
   if (!stream) {
     ShowMessage("NilObject in Save pref");

@@ -24,7 +24,8 @@ platform::FolderItem Location();
 // the data folder when it is missing. Shows "Error in  Save Data. " and the
 // error number when the folder cannot be made, "NilObject in Save pref" when
 // the file cannot be written; nothing is changed then. A file that was found
-// but could not be read in this run is left as it is.
+// but could not be read in this run is left as it is, and an alert says that
+// the preferences were not saved, naming the file and why it was kept.
 void Save(bool switchVizFX);
 
 // Reads the file into the GLOBE settings and `switchVizFX` (with

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -46,13 +47,10 @@ std::set<fs::path>& LiveTemps() {
   return temps;
 }
 
-// The process number in a temporary file name of `name`
-// (".<name>.tmp-<pid>-<n>"), or -1 when it is not one.
-long TempOwner(const std::string& fileName, const std::string& name) {
-  const std::string stem = "." + name.substr(0, kMaxNameInTempName) + ".tmp-";
-  if (fileName.size() <= stem.size() || fileName.compare(0, stem.size(), stem) != 0) return -1;
-  const char* first = fileName.data() + stem.size();
-  const char* last = fileName.data() + fileName.size();
+// The process number in "<pid>-<n>" (both decimal), or -1.
+long OwnerInSuffix(std::string_view suffix) {
+  const char* first = suffix.data();
+  const char* last = suffix.data() + suffix.size();
   long pid = -1;
   auto [dash, error] = std::from_chars(first, last, pid);
   if (error != std::errc() || dash == first || dash == last || *dash != '-' || pid <= 0 ||
@@ -62,6 +60,42 @@ long TempOwner(const std::string& fileName, const std::string& name) {
   auto [end, nError] = std::from_chars(dash + 1, last, n);
   if (nError != std::errc() || end == dash + 1 || end != last) return -1;
   return pid;
+}
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The process number in a temporary file name of `name`
+// (".<name>.tmp-<pid>-<n>"), or -1 when it is not one.
+long TempOwner(const std::string& fileName, const std::string& name) {
+  const std::string stem = "." + name.substr(0, kMaxNameInTempName) + std::string(kTempMark);
+  if (fileName.size() <= stem.size() || fileName.compare(0, stem.size(), stem) != 0) return -1;
+  return OwnerInSuffix(std::string_view(fileName).substr(stem.size()));
+}
+
+// The process number in a temporary file name of any target
+// (".<name>.tmp-<pid>-<n>" with a name of at least one character), or -1.
+long AnyTempOwner(const std::string& fileName) {
+  const size_t mark = fileName.rfind(kTempMark);
+  if (fileName.empty() || fileName.front() != '.' || mark == std::string::npos || mark < 2) return -1;
+  return OwnerInSuffix(std::string_view(fileName).substr(mark + kTempMark.size()));
+}
+
+// Removes a temporary file of process `pid` unless a write may still be
+// using it: one of this process that an AtomicFile is writing, or one of a
+// process that still runs. Only plain files go. True when it was removed.
+bool RemoveIfStale(const fs::directory_entry& entry, long pid) {
+  std::error_code ec;
+  if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return false;
+  if (pid == static_cast<long>(::getpid())) {
+    // The counter in the name is never used twice by one process, so the
+    // name alone tells a write under way, however the folder was spelt.
+    std::lock_guard<std::mutex> lock(LiveMutex());
+    for (const fs::path& live : LiveTemps())
+      if (live.filename() == entry.path().filename()) return false;
+  } else if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+    return false;  // that process still runs (or cannot be asked): its write may be under way
+  }
+  return ::unlink(entry.path().c_str()) == 0;
 }
 
 // Makes the directory entry of the rename durable; failures are harmless.
@@ -135,14 +169,19 @@ int AtomicFile::RemoveStale(const fs::path& target) {
   int removed = 0;
   for (const fs::directory_entry& entry : entries) {
     const long pid = TempOwner(entry.path().filename().string(), name);
-    if (pid < 0) continue;
-    if (pid == static_cast<long>(::getpid())) {
-      std::lock_guard<std::mutex> lock(LiveMutex());
-      if (LiveTemps().count(entry.path())) continue;
-    } else if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
-      continue;  // that process still runs (or cannot be asked): its write may be under way
-    }
-    if (::unlink(entry.path().c_str()) == 0) ++removed;
+    if (pid >= 0 && RemoveIfStale(entry, pid)) ++removed;
+  }
+  return removed;
+}
+
+int AtomicFile::RemoveStaleInFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const fs::directory_entry& entry : entries) {
+    const long pid = AnyTempOwner(entry.path().filename().string());
+    if (pid >= 0 && RemoveIfStale(entry, pid)) ++removed;
   }
   return removed;
 }

@@ -35,6 +35,10 @@ class AtomicFile {
   // those of this process that no AtomicFile of it is writing (a process
   // that had this number before). Returns how many were removed.
   static int RemoveStale(const std::filesystem::path& target);
+  // The same for every target in `folder`, for a folder whose files are
+  // named by the user: removes each plain file named as a temporary file of
+  // any target (".<name>.tmp-<pid>-<n>") that no write can still be using.
+  static int RemoveStaleInFolder(const std::filesystem::path& folder);
 
   // Throws the temporary file away unless Commit has run.
   ~AtomicFile();

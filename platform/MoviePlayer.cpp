@@ -33,6 +33,7 @@ void MoviePlayer::SetMovie(std::shared_ptr<Movie> movie) {
   playing_ = false;
   ended_ = false;
   endPosition_ = 0;
+  movedBack_ = 0;
   selStart_ = 0;
   selLength_ = 0;
   frame_ = QImage();
@@ -68,6 +69,7 @@ void MoviePlayer::Detach() {
 void MoviePlayer::Play() {
   if (!movie_ || playing_) return;
   if (ended_) {
+    movedBack_ += endPosition_;
     movie_->Session().Seek(0);
     ended_ = false;
   }
@@ -113,6 +115,8 @@ void MoviePlayer::SetPosition(double seconds) {
   const double duration = Duration();
   seconds = std::max(0.0, seconds);
   if (duration > 0) seconds = std::min(seconds, duration);
+  const double from = Position();
+  if (seconds < from) movedBack_ += from - seconds;
   ended_ = false;
   movie_->Session().Seek(seconds);
   update();

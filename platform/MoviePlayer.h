@@ -9,6 +9,11 @@
 // keeps the position, so Play goes on from there. When the movie plays to its
 // end (or cannot play on), the player stops at the end and raises StopEvent
 // with StreamEnded() true; Play then starts the movie over.
+//
+// PlayedSeconds() is how much of the movie has been played since it was set:
+// the position, plus every stretch the position was moved back over (a start
+// over after the end, a move back on the bar). A part played again counts
+// again, and the count never goes down while the movie stays.
 
 #include <QImage>
 #include <QTimer>
@@ -49,6 +54,8 @@ class MoviePlayer : public RectControl {
   double Position() const;
   void SetPosition(double seconds);
   double Duration() const;
+  // Seconds played of the movie shown; see above.
+  double PlayedSeconds() const { return Position() + movedBack_; }
 
   // The selection in seconds, kept within the movie: SelStart from 0 to the
   // movie's length, SelLength from 0 to what is left after SelStart. Both 0
@@ -104,6 +111,8 @@ class MoviePlayer : public RectControl {
   bool playing_ = false;
   bool ended_ = false;
   double endPosition_ = 0;
+  // Seconds the position was moved back over since the movie was set.
+  double movedBack_ = 0;
   double selStart_ = 0;
   double selLength_ = 0;
   QImage frame_;

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/SpecialFolder.h"
 #include "platform/TextStream.h"
 
@@ -58,6 +61,16 @@ bool WritePlaylist(const platform::FolderItem& file, const std::vector<playlistf
   const bool written = out->Close();
   if (!written && errorCode) *errorCode = out->ErrorCode();
   return written;
+}
+
+void RemoveStaleTemporaryFiles() {
+  const platform::FolderItem folder = PlaylistFolder();
+  if (folder.IsNone() || !folder.Directory()) return;
+  platform::AtomicFile::RemoveStaleInFolder(folder.Path());
+  // A playlist that is a link is saved beside the file it points to.
+  std::error_code ec;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder.Path(), ec))
+    if (entry.is_symlink(ec)) platform::AtomicFile::RemoveStale(entry.path());
 }
 
 ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<void()>& turn) {

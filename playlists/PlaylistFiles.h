@@ -25,6 +25,11 @@ platform::FolderItem PlaylistFolder();
 bool WritePlaylist(const platform::FolderItem& file,
                    const std::vector<playlistformat::Entry>& entries, int* errorCode = nullptr);
 
+// Removes what playlist saves left behind when the program ended mid-write:
+// the stale temporary files in the playlist folder, and those beside the
+// files that links in the folder point to. Called at start.
+void RemoveStaleTemporaryFiles();
+
 struct ReadResult {
   // False when the item could not be read as a file at all (gone, a folder,
   // a device, no permission); the rest is then empty.

@@ -290,6 +290,57 @@ TEST_F(DataFiles, WhatStandsInPlaceOfADataFileIsReportedAndKept) {
   }
 }
 
+// A write skipped because its file is kept is no silent success: at the
+// moment of each skip one alert says what was not saved, which file was kept
+// and why; the file stays as it was.
+TEST_F(DataFiles, SkippedWritesSayWhichFileIsKeptAndWhy) {
+  fs::create_directories(DataFolderPath());
+  for (const char* name : {"Settings.vorn", "Mileage.vorn", "List.vorn"})
+    fs::create_directories(File(name) / "inside");
+  Window1& w = Window1::Instance();
+  ASSERT_EQ(NilObjectMessages(services).size(), 3u);
+  const auto alert = [](const char* what, const char* name) {
+    return std::string(what) + " The file \"" + File(name).string() +
+           "\" could not be read when VORN started (a folder stands in its place), so it is left as it is.";
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    services.Clear();
+    w.SaveOpened();
+    EXPECT_EQ(services.Texts("alert"), std::vector<std::string>{alert("The list of files opened by hand was not saved.", "List.vorn")});
+    SettingsFile::Save(true);
+    w.SaveMileage();
+    EXPECT_EQ(services.Texts("alert"),
+              (std::vector<std::string>{alert("The list of files opened by hand was not saved.", "List.vorn"),
+                                        alert("The preferences were not saved.", "Settings.vorn"),
+                                        alert("The odometer was not saved.", "Mileage.vorn")}));
+    EXPECT_EQ(services.lastAlertButton, "Ok");
+    EXPECT_TRUE(services.Texts("message").empty());
+  }
+  services.Clear();
+  w.Close();
+  testing_support::CloseAllWindows();
+  EXPECT_EQ(services.Texts("alert"), std::vector<std::string>{alert("The odometer was not saved.", "Mileage.vorn")});
+  for (const char* name : {"Settings.vorn", "Mileage.vorn", "List.vorn"})
+    EXPECT_TRUE(fs::is_directory(File(name) / "inside")) << name;
+}
+
+// The reason names what kept the file: no permission to open it.
+TEST_F(DataFiles, SkippedWriteOfAFileWithoutPermissionSaysSo) {
+  if (testing_support::RanAsOrdinaryUser()) return;
+  WriteBytes(File("Mileage.vorn"), DoubleBytes(3725));
+  ::chmod(File("Mileage.vorn").c_str(), 0);
+  Window1& w = Window1::Instance();
+  services.Clear();
+  w.SaveMileage();
+  ::chmod(File("Mileage.vorn").c_str(), 0600);
+  EXPECT_EQ(services.Texts("alert"),
+            std::vector<std::string>{"The odometer was not saved. The file \"" + File("Mileage.vorn").string() +
+                                     "\" could not be read when VORN started (Permission denied), so it is left "
+                                     "as it is."});
+  EXPECT_EQ(ReadBytes(File("Mileage.vorn")), DoubleBytes(3725));
+}
+
 // The writers tell the user when the new file cannot be written, and the
 // old file stays whole: a read-only data folder, a full disk, a folder
 // where the file should be (made after the start).

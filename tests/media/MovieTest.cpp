@@ -222,6 +222,33 @@ TEST_F(MovieTest, SelectionStaysWithinTheMovie) {
   EXPECT_EQ(player.SelStart(), 0);
 }
 
+// What a player has played of its movie: the position, and whatever the
+// position went back over; a new movie starts the count afresh.
+TEST_F(MovieTest, PlayedSecondsNeverGoBackWithTheMovie) {
+  const std::string song = File("song.wav");
+  media_.AddAudio(song, 2, 120);
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  EXPECT_EQ(player.PlayedSeconds(), 0) << "no movie";
+  player.SetMovie(Open(song));
+  auto* session = media_.SessionOf(song);
+  player.Play();
+  session->position = 50;
+  player.SetPosition(80);
+  EXPECT_EQ(player.PlayedSeconds(), 80) << "a move forward is only a new position";
+  player.SetPosition(20);
+  EXPECT_EQ(player.PlayedSeconds(), 80);
+  session->position = 30;
+  EXPECT_EQ(player.PlayedSeconds(), 90);
+  session->End();
+  EXPECT_EQ(player.PlayedSeconds(), 180);
+  player.Play();  // from the start again
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_EQ(player.PlayedSeconds(), 180);
+  player.SetMovie(Open(song));
+  EXPECT_EQ(player.PlayedSeconds(), 0);
+}
+
 TEST_F(MovieTest, PlayerShowsTheFramesOfItsMovie) {
   const std::string clip = File("clip.webm");
   media_.AddVideo(clip);

@@ -349,6 +349,41 @@ TEST_F(StreamTest, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
   EXPECT_EQ(Contents(target), "new");
 }
 
+// In a folder of files with names of the user's choosing, every target's
+// stale temporary files go, by their name alone: hidden, ".<name>.tmp-<pid>-<n>",
+// of a process that no longer runs or a write of this process no longer under
+// way. A write under way, other processes' writes and anything not so named stay.
+TEST_F(StreamTest, StaleTemporaryFilesOfEveryTargetInAFolderAreRemoved) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), own = std::to_string(getpid());
+  auto writing = TextOutputStream::Create(File("Road trip"));  // under way
+  ASSERT_TRUE(writing);
+  const std::vector<std::string> stale = {".Road trip.tmp-" + dead + "-3", ".never saved.tmp-" + dead + "-0",
+                                          ".a.tmp-7.tmp-" + dead + "-1", ".Road trip.tmp-" + own + "-99999"};
+  const std::vector<std::string> kept = {".Road trip.tmp-1-0",  // pid 1 always runs
+                                         "Road trip",
+                                         ".tmp-" + dead + "-1",
+                                         "..tmp-" + dead + "-1x",
+                                         ".x.tmp-" + dead + "-",
+                                         ".x.tmp--1",
+                                         ".x.tmp-" + dead + "-2-",
+                                         "x.tmp-" + dead + "-1",
+                                         ".notes"};
+  for (const std::string& name : stale) Put(File(name), "part");
+  for (const std::string& name : kept) Put(File(name), "keep");
+  ASSERT_EQ(mkdir(File(".folder.tmp-" + dead + "-4").Path().c_str(), 0700), 0);
+  EXPECT_EQ(platform::AtomicFile::RemoveStaleInFolder(Folder().Path()), 4);
+  for (const std::string& name : stale) EXPECT_FALSE(File(name).Exists()) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(File(name).Exists()) << name;
+  EXPECT_TRUE(File(".folder.tmp-" + dead + "-4").Directory());
+  writing->Write("new");
+  EXPECT_TRUE(writing->Close());
+  EXPECT_EQ(Contents(File("Road trip")), "new");
+}
+
 TEST_F(StreamTest, ReadLineAcceptsEveryLineEnd) {
   struct Case {
     std::string bytes;

@@ -45,5 +45,5 @@ void PrefsTest::TearDown() {
   MainWindowTest::TearDown();
   UseResourcesFolder({});
   std::error_code ec;
-  std::filesystem::remove(prefs_test::SettingsPath(), ec);
+  std::filesystem::remove_all(prefs_test::SettingsPath(), ec);
 }

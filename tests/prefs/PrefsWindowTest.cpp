@@ -312,6 +312,28 @@ TEST_F(PrefsTest, FailedSaveStillClosesAndKeepsTheOldFile) {
   EXPECT_EQ(SettingsBytes(), before);
 }
 
+// Settings that could not be read at start are not overwritten by SAVE, and
+// SAVE says so instead of closing as if it had saved; the window closes all
+// the same.
+TEST_F(PrefsTest, SaveOverSettingsUnreadableAtStartSaysItWasNotSaved) {
+  testing_support::CloseAllWindows();
+  fs::create_directories(SettingsPath() / "inside");
+  Window1::Instance();
+  ASSERT_FALSE(services.Texts("message").empty());
+  ASSERT_EQ(services.Texts("message").front(), "NilObject in Get Prefs");
+  services.Clear();
+
+  PrefsWnd& w = PrefsWnd::Instance();
+  Click(*w.ItunesBtn());
+  Click(*w.SaveBtn());
+  EXPECT_EQ(services.Texts("alert"),
+            std::vector<std::string>{"The preferences were not saved. The file \"" + SettingsPath().string() +
+                                     "\" could not be read when VORN started (a folder stands in its place), so "
+                                     "it is left as it is."});
+  EXPECT_EQ(PrefsWnd::IfOpen(), nullptr);
+  EXPECT_TRUE(fs::is_directory(SettingsPath() / "inside"));
+}
+
 TEST_F(PrefsTest, SaveWritesTheSwitchesAsShown) {
   PrefsWnd& w = PrefsWnd::Instance();
   Click(*w.VORNbtn());
