@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -173,8 +174,13 @@ class GstSession : public QObject, public MediaSession {
   void SetState(GstState state);
   // The position the sink reports, carried forward with the clock.
   double SinkPosition();
-  // Hands interleaved samples of the negotiated format to the meter.
-  void PushSamples(const guint8* data, size_t bytes, double time);
+  // Hands a buffer's samples to the meter, in frames.
+  void PushBuffer(GstBuffer* buffer, double time);
+  // The mapped samples as frames: as they are when interleaved, woven into
+  // `woven_` when the decoder delivered one plane per channel.
+  const guint8* Interleaved(const GstAudioBuffer& mapped);
+  // Hands `frames` interleaved frames of the negotiated format to the meter.
+  void PushFrames(const guint8* data, size_t frames, double time);
   void TakeFrame(GstSample* sample);
   // Queues the delivery of the waiting frame; frameMutex_ is held.
   void PostFrame();
@@ -215,8 +221,10 @@ class GstSession : public QObject, public MediaSession {
   std::mutex segmentMutex_;
   GstSegment segment_;
   std::atomic<int> channels_{0};
-  GstAudioFormat format_ = GST_AUDIO_FORMAT_UNKNOWN;
-  bool interleaved_ = true;
+  // The negotiated sound: format, channels and layout.
+  GstAudioInfo audio_;
+  // Planar samples are woven into frames here first.
+  std::vector<guint8> woven_;
   // Other formats are unpacked into these first.
   std::vector<guint8> unpacked_;
   std::vector<float> scaled_;
@@ -245,6 +253,7 @@ GstSession::~GstSession() {
 bool GstSession::Build(const std::string& uri, bool video, bool sound, bool fakeAudio) {
   hasSound_ = sound;
   gst_segment_init(&segment_, GST_FORMAT_TIME);
+  gst_audio_info_init(&audio_);
   playbin_ = gst_element_factory_make("playbin", nullptr);
   if (!playbin_) return false;
   gst_object_ref_sink(playbin_);
@@ -426,24 +435,71 @@ bool GstSession::MeasureLevels(int32_t bands, float* left, float* right) {
   return meter_.Measure(Position(), bands, left, right);
 }
 
-void GstSession::PushSamples(const guint8* data, size_t bytes, double time) {
-  const size_t channels = static_cast<size_t>(channels_.load());
-  if (!interleaved_ || channels == 0) return;
-  switch (format_) {
+namespace {
+
+// Weaves one plane per channel into frames of `Sample`-sized samples.
+template <typename Sample>
+void Weave(const GstAudioBuffer& planar, size_t channels, size_t frames, guint8* out) {
+  auto* to = reinterpret_cast<Sample*>(out);
+  for (size_t c = 0; c < channels; ++c) {
+    const auto* from = static_cast<const Sample*>(planar.planes[c]);
+    for (size_t f = 0; f < frames; ++f) to[f * channels + c] = from[f];
+  }
+}
+
+}  // namespace
+
+void GstSession::PushBuffer(GstBuffer* buffer, double time) {
+  const int channels = GST_AUDIO_INFO_CHANNELS(&audio_);
+  if (channels == 0) return;
+  // Planar buffers say where each channel's plane starts in their audio meta.
+  if (GST_AUDIO_INFO_LAYOUT(&audio_) == GST_AUDIO_LAYOUT_NON_INTERLEAVED && !gst_buffer_get_audio_meta(buffer)) return;
+  GstAudioBuffer mapped;
+  if (!gst_audio_buffer_map(&mapped, &audio_, buffer, GST_MAP_READ)) return;
+  // A meta that disagrees with the caps leaves nothing the meter can follow.
+  if (GST_AUDIO_BUFFER_CHANNELS(&mapped) == channels)
+    PushFrames(Interleaved(mapped), GST_AUDIO_BUFFER_N_SAMPLES(&mapped), time);
+  gst_audio_buffer_unmap(&mapped);
+}
+
+const guint8* GstSession::Interleaved(const GstAudioBuffer& mapped) {
+  if (mapped.n_planes == 1) return static_cast<const guint8*>(mapped.planes[0]);
+  // One plane per channel, as the MP3 and AAC decoders deliver them.
+  const size_t channels = static_cast<size_t>(mapped.n_planes);
+  const size_t frames = GST_AUDIO_BUFFER_N_SAMPLES(&mapped);
+  const size_t width = static_cast<size_t>(GST_AUDIO_BUFFER_BPS(&mapped));
+  woven_.resize(frames * channels * width);
+  switch (width) {
+    case 2: Weave<uint16_t>(mapped, channels, frames, woven_.data()); break;
+    case 4: Weave<uint32_t>(mapped, channels, frames, woven_.data()); break;
+    case 8: Weave<uint64_t>(mapped, channels, frames, woven_.data()); break;
+    default:
+      for (size_t c = 0; c < channels; ++c) {
+        const auto* from = static_cast<const guint8*>(mapped.planes[c]);
+        for (size_t f = 0; f < frames; ++f) std::memcpy(&woven_[(f * channels + c) * width], from + f * width, width);
+      }
+      break;
+  }
+  return woven_.data();
+}
+
+void GstSession::PushFrames(const guint8* data, size_t frames, double time) {
+  if (frames == 0) return;
+  const size_t channels = static_cast<size_t>(GST_AUDIO_INFO_CHANNELS(&audio_));
+  switch (GST_AUDIO_INFO_FORMAT(&audio_)) {
     case GST_AUDIO_FORMAT_F32:
-      meter_.Push(reinterpret_cast<const float*>(data), bytes / (sizeof(float) * channels), time);
+      meter_.Push(reinterpret_cast<const float*>(data), frames, time);
       break;
     case GST_AUDIO_FORMAT_S16:
-      meter_.Push(reinterpret_cast<const int16_t*>(data), bytes / (sizeof(int16_t) * channels), time);
+      meter_.Push(reinterpret_cast<const int16_t*>(data), frames, time);
       break;
     case GST_AUDIO_FORMAT_F64:
-      meter_.Push(reinterpret_cast<const double*>(data), bytes / (sizeof(double) * channels), time);
+      meter_.Push(reinterpret_cast<const double*>(data), frames, time);
       break;
     default: {
       // Any other format is unpacked to 32-bit integers or doubles first.
-      const GstAudioFormatInfo* info = gst_audio_format_get_info(format_);
-      if (!info || !info->unpack_func || info->width <= 0) break;
-      const size_t frames = bytes / (static_cast<size_t>(info->width / 8) * channels);
+      const GstAudioFormatInfo* info = audio_.finfo;
+      if (!info || !info->unpack_func) break;
       const bool wide = info->unpack_format == GST_AUDIO_FORMAT_F64;
       unpacked_.resize(frames * channels * (wide ? sizeof(double) : sizeof(gint32)));
       info->unpack_func(info, GST_AUDIO_PACK_FLAG_NONE, unpacked_.data(), data, static_cast<gint>(frames * channels));
@@ -533,6 +589,9 @@ GstBusSyncReply GstSession::OnBusMessage(GstBus*, GstMessage* message, gpointer 
     default:
       break;
   }
+  // A dropped message is ours to release: each one holds its source, and so
+  // the pipeline, alive.
+  gst_message_unref(message);
   return GST_BUS_DROP;
 }
 
@@ -550,11 +609,7 @@ GstPadProbeReturn GstSession::OnAudio(GstPad*, GstPadProbeInfo* info, gpointer d
       streamTime = gst_segment_to_stream_time(&self->segment_, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
     }
     if (streamTime == GST_CLOCK_TIME_NONE) return GST_PAD_PROBE_OK;
-    GstMapInfo map;
-    if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-      self->PushSamples(map.data, map.size, static_cast<double>(streamTime) / static_cast<double>(GST_SECOND));
-      gst_buffer_unmap(buffer, &map);
-    }
+    self->PushBuffer(buffer, static_cast<double>(streamTime) / static_cast<double>(GST_SECOND));
     return GST_PAD_PROBE_OK;
   }
   GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
@@ -569,8 +624,7 @@ GstPadProbeReturn GstSession::OnAudio(GstPad*, GstPadProbeInfo* info, gpointer d
         for (int c = 0; c < GST_AUDIO_INFO_CHANNELS(&audio); ++c)
           places.push_back(PlaceOf(GST_AUDIO_INFO_POSITION(&audio, c), c));
         self->meter_.Configure(GST_AUDIO_INFO_RATE(&audio), AudioMeter::FoldsFor(places));
-        self->format_ = GST_AUDIO_INFO_FORMAT(&audio);
-        self->interleaved_ = GST_AUDIO_INFO_LAYOUT(&audio) == GST_AUDIO_LAYOUT_INTERLEAVED;
+        self->audio_ = audio;
         self->channels_ = GST_AUDIO_INFO_CHANNELS(&audio);
       }
       break;

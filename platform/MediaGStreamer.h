@@ -18,10 +18,11 @@
 // on the position being heard.
 //
 // The metering tap is a pad probe that pushes every buffer, with its stream
-// time, into an AudioMeter; the levels are measured at the position reported
-// by the audio sink, which is what is being heard. With the tone stage at
-// rest (no bass, no treble, unity volume) its elements pass buffers through
-// untouched.
+// time, into an AudioMeter, in whatever layout and sample format the decoder
+// delivers (planar samples are woven into frames first); the levels are
+// measured at the position reported by the audio sink, which is what is
+// being heard. With the tone stage at rest (no bass, no treble, unity
+// volume) its elements pass buffers through untouched.
 //
 // Audio output: the environment variable VORN_AUDIO_SINK names the sink
 // element to use ("fakesink" gives a synchronised fakesink). Without it the

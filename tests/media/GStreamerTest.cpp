@@ -8,9 +8,12 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <sys/stat.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -260,6 +263,67 @@ TEST_F(GStreamerMedia, MetersEveryLayout) {
   }
 }
 
+// Every format the help page names, made by the encoders such files come
+// from: a tone plays, and half a second in it is metered, its band the
+// loudest of each channel. The decoders hand over their samples in their own
+// layouts and formats: planar 16-bit (MP3) or float (AAC), interleaved
+// 16-bit or float (the others).
+TEST_F(GStreamerMedia, MetersEveryFormatAUserPlays) {
+  constexpr int kBand = 17;
+  const double hz = BandCentre(kBand);
+  const double seconds = 1.5;
+  const auto encoded = [&](const std::string& encoder) {
+    return [=](const std::string& path) {
+      return RunPipeline(TonePipeline(hz, seconds) + encoder + " ! filesink location=\"" + path + "\"");
+    };
+  };
+  struct Case {
+    const char* file;
+    std::function<bool(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"tone-layer3.mp3", encoded("lamemp3enc")},
+      {"tone-aac.m4a", encoded("avenc_aac ! mp4mux")},
+      {"tone-vorbis.ogg", encoded("vorbisenc ! oggmux")},
+      {"tone-opus.opus", encoded("opusenc ! oggmux")},
+      {"tone-lossless.flac", encoded("flacenc")},
+      {"tone-pcm.wav", encoded("wavenc")},
+      {"tone-layer3.mpg",
+       [&](const std::string& path) { return MakeMpegProgramStream(path, seconds, "lamemp3enc", hz); }},
+      {"tone-aac.mp4",
+       [&](const std::string& path) {
+         return RunPipeline("videotestsrc num-buffers=" + std::to_string(static_cast<int>(seconds * 25)) +
+                            " ! video/x-raw,width=160,height=120,framerate=25/1 ! x264enc ! "
+                            "mp4mux name=mux ! "
+                            "filesink location=\"" + path + "\" " + TonePipeline(hz, seconds) + "avenc_aac ! mux.");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = Path(c.file);
+    ASSERT_TRUE(c.make(path)) << "the encoder is missing: tools/install-deps installs it";
+    QWidget parent;
+    platform::MoviePlayer player(&parent);
+    auto movie = Open(path);
+    ASSERT_NE(movie, nullptr);
+    Meter meter(*movie);
+    player.SetMovie(movie);
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.5; }, 5000));
+    if (meter.Read(*movie) != platform::kMovieNoError) {
+      ADD_FAILURE() << "nothing metered";
+      continue;
+    }
+    for (int channel = 0; channel < 2; ++channel) {
+      int loudest = 0;
+      for (int b = 1; b < 30; ++b)
+        if (meter.Level(channel, b) > meter.Level(channel, loudest)) loudest = b;
+      EXPECT_EQ(loudest, kBand) << "channel " << channel;
+      EXPECT_GT(meter.Level(channel, kBand), 0.8f) << "channel " << channel;
+    }
+  }
+}
+
 TEST_F(GStreamerMedia, StopKeepsThePositionAndTheEndStopsAtTheEnd) {
   QWidget parent;
   platform::MoviePlayer player(&parent);
@@ -347,6 +411,64 @@ TEST_F(MainWindowTest, PlaysAndMetersARealFileToItsEnd) {
   EXPECT_EQ(w.CurrentSong, 0);
   EXPECT_FALSE(w.PressedStop);
   EXPECT_NEAR(w.AudioPlayer()->Position(), 1.5, 0.05);
+}
+
+namespace {
+
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// The bytes of memory the program has allocated and not freed. (The resident
+// size says less: the allocator's per-thread pools keep growing for a good
+// while as streaming threads come and go, with no more memory in use.)
+size_t AllocatedBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+}  // namespace
+
+// Forty short tracks in a row, songs and movies, each played to its end and
+// followed by the next: every track's pipeline goes with it, so from the
+// third track on the open descriptors and the memory stay where they were.
+TEST_F(MainWindowTest, TrackAfterTrackLeavesNothingBehind) {
+  QTemporaryDir dir;
+  const auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };
+  WriteWav(path("song.wav"), 44100, 2, 0.2, Sine(440, 44100, -1));
+  ASSERT_TRUE(RunPipeline(TonePipeline(440, 0.2) + "lamemp3enc ! filesink location=\"" + path("song.mp3") + "\""));
+  ASSERT_TRUE(MakeWebm(path("movie.webm"), 0.2, true));
+  const char* files[] = {"song.wav", "song.mp3", "movie.webm"};
+  constexpr int kTracks = 40;
+  Window1& w = Window1::Instance();
+  platform::Listbox& list = *w.ListBox2();
+  for (int i = 0; i < kTracks; ++i) {
+    const char* file = files[i % 3];
+    list.AddRow({"", file, file, platform::FolderItem(path(file)).GetSaveInfo()});
+  }
+  list.SetListIndex(0);
+  w.CurrentSong = 0;
+  w.OpenMedia(list.Cell(0, 3));
+  size_t descriptors = 0, allocated = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        if (w.CurrentSong == 3 && descriptors == 0) {
+          descriptors = OpenDescriptors();
+          allocated = AllocatedBytes();
+        }
+        return w.Timer1()->Mode() == platform::Timer::kModeOff;
+      },
+      60000));
+  ASSERT_NE(descriptors, 0u) << "the third track was followed by the fourth";
+  EXPECT_TRUE(w.HasStopped);
+  // The libraries may keep a few more by now whatever happens; a leak adds
+  // some with every track.
+  EXPECT_LE(OpenDescriptors(), descriptors + 6);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's allocator keeps its own books
+  EXPECT_LE(AllocatedBytes(), allocated + 3 * 1024 * 1024);
+#endif
 }
 
 // Closing the main window ends its playback: the pipeline goes with the

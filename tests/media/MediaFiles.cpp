@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <numbers>
@@ -86,18 +87,37 @@ bool RunPipeline(const std::string& description) {
   gst_init(nullptr, nullptr);
   GError* error = nullptr;
   GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
-  if (error) g_clear_error(&error);
+  if (error) {
+    // A missing encoder or muxer: the machine lacks a package the tests need.
+    std::fprintf(stderr, "Cannot make a test file: %s\n  %s\n", error->message, description.c_str());
+    g_clear_error(&error);
+    if (pipeline) gst_object_unref(pipeline);
+    return false;
+  }
   if (!pipeline) return false;
   gst_element_set_state(pipeline, GST_STATE_PLAYING);
   GstBus* bus = gst_element_get_bus(pipeline);
   GstMessage* message = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
                                                    static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
   const bool ok = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
+  if (message && !ok) {
+    GError* failure = nullptr;
+    gst_message_parse_error(message, &failure, nullptr);
+    std::fprintf(stderr, "Cannot make a test file: %s\n  %s\n", failure ? failure->message : "?", description.c_str());
+    g_clear_error(&failure);
+  }
   if (message) gst_message_unref(message);
   gst_object_unref(bus);
   gst_element_set_state(pipeline, GST_STATE_NULL);
   gst_object_unref(pipeline);
   return ok;
+}
+
+std::string TonePipeline(double hz, double seconds) {
+  const int buffers = static_cast<int>(std::ceil(seconds * 48000 / 1024));
+  return "audiotestsrc num-buffers=" + std::to_string(buffers) +
+         " samplesperbuffer=1024 freq=" + std::to_string(std::lround(hz)) +
+         " ! audio/x-raw,rate=48000,channels=2 ! audioconvert ! ";
 }
 
 bool WavToFlac(const std::string& wav, const std::string& flac) {
@@ -118,7 +138,7 @@ bool MakeWebm(const std::string& path, double seconds, bool withSound) {
   return RunPipeline(description);
 }
 
-bool MakeMpegProgramStream(const std::string& path, double seconds) {
+bool MakeMpegProgramStream(const std::string& path, double seconds, const std::string& soundEncoder, double hz) {
   const int frames = static_cast<int>(seconds * 25);
   const int buffers = static_cast<int>(seconds * 44100 / 1024);
   // The MPEG-2 encoder keeps its picture buffers after its pipeline has gone,
@@ -129,7 +149,8 @@ bool MakeMpegProgramStream(const std::string& path, double seconds) {
       "videotestsrc num-buffers=" + std::to_string(frames) +
       " ! video/x-raw,width=160,height=120,framerate=25/1,format=I420 ! mpeg2enc ! "
       "mpegpsmux name=mux ! filesink location=\"" + path + "\" audiotestsrc num-buffers=" +
-      std::to_string(buffers) + " ! audio/x-raw,rate=44100,channels=2 ! audioconvert ! avenc_mp2 ! mux.";
+      std::to_string(buffers) + " freq=" + std::to_string(std::lround(hz)) +
+      " ! audio/x-raw,rate=44100,channels=2 ! audioconvert ! " + soundEncoder + " ! mux.";
   QStringList arguments{"-q"};
   arguments += QString::fromStdString(description).split(' ', Qt::SkipEmptyParts);
   QProcess launch;

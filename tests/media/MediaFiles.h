@@ -19,13 +19,20 @@ void WriteWav(const std::string& path, int32_t rate, int32_t channels, double se
 // A full-scale sine of `hz` on one channel (-1: on every channel).
 std::function<double(int64_t, int32_t)> Sine(double hz, int32_t rate, int32_t onChannel);
 // Runs a gst-launch style pipeline to its end; false on error or after 60 s.
+// A missing element fails, and the error is printed.
 bool RunPipeline(const std::string& description);
+// `seconds` of a stereo sine of `hz` (rounded to whole hertz) at 48 kHz,
+// ready for an encoder: the start of a gst-launch description, ending in
+// " ! ".
+std::string TonePipeline(double hz, double seconds);
 bool WavToFlac(const std::string& wav, const std::string& flac);
 // A WebM movie 160 x 120 of `seconds` seconds, with a sound track or without.
 bool MakeWebm(const std::string& path, double seconds, bool withSound);
 // An MPEG program stream 160 x 120 of `seconds` seconds: MPEG-2 video and
-// MPEG-1 layer II stereo sound.
-bool MakeMpegProgramStream(const std::string& path, double seconds);
+// stereo sound, a sine of `hz` (whole hertz) made by the encoder
+// `soundEncoder` (MPEG-1 layer II by default, lamemp3enc for layer III).
+bool MakeMpegProgramStream(const std::string& path, double seconds, const std::string& soundEncoder = "avenc_mp2",
+                           double hz = 440);
 void WriteText(const std::string& path, const std::string& text);
 // The frequency at the middle of band `band` of `bands` log bands 40 Hz..16 kHz.
 double BandCentre(int32_t band, int32_t bands = 30);
