@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// Installs the handlers of SIGINT, SIGTERM and SIGHUP; call once, after the
-// Qt application object is made.
+// Installs the handlers of SIGINT, SIGTERM and SIGHUP, except for those the
+// program was started ignoring; call once, after the Qt application object
+// is made.
 void QuitOnTerminationSignals();
 
 }  // namespace platform

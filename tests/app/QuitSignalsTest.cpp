@@ -38,6 +38,8 @@ TEST(QuitSignals, TheSignalsThatEndAProgramQuitThePlayerCleanly) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("VORN_AUDIO_SINK"), QStringLiteral("fakesink"));
     player.setProcessEnvironment(environment);
+    // As started from a terminal, even when these tests run in the background.
+    player.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
     player.setProgram(QString::fromStdString(platform::Application::ExecutableFolder() + "/vorn"));
     player.start();
     ASSERT_TRUE(player.waitForStarted());
