@@ -6,10 +6,13 @@
 #include "app/Window1.h"
 #include "library/DataFolder.h"
 #include "platform/Application.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 
 int main(int argc, char** argv) {
   platform::EventLoop loop(argc, argv);
+  // Ctrl+C and a termination request end the program as its Quit item does.
+  platform::QuitOnTerminationSignals();
   // One running copy per data folder: two copies would each write the
   // odometer and the open list over the other's. A later start brings the
   // running copy's window to the front instead.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <algorithm>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QStringList>
 #include <map>
 
 namespace platform {
@@ -27,6 +29,20 @@ int FittedPixelSize(double asked, const FaceFit& fit) {
   const int scaled = static_cast<int>(asked * fit.sizePercent / 100.0 + 0.5);
   return std::max({scaled, std::min(fit.minPixels, full), 1});
 }
+
+// Whether each line's advance and every pixel its glyphs cover, drawn from
+// the box's left edge, lie within `width`.
+bool LinesFit(const QFont& font, const QString& text, int width) {
+  const QFontMetricsF metrics(font);
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const QRectF ink = metrics.boundingRect(line);
+    if (metrics.horizontalAdvance(line) > width || ink.left() < 0 || ink.right() > width) return false;
+  }
+  return true;
+}
+
+// The narrowest a line is drawn, as a share of the face's natural width.
+constexpr int kNarrowestStretch = 50;
 
 }  // namespace
 
@@ -69,6 +85,17 @@ QFont FontFor(const std::string& family, double pixelSize, bool bold, bool itali
   const bool smooth = fit != Fits().end() && fit->second.antialiased;
   font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
   return font;
+}
+
+QFont FontForBox(const QFont& font, const std::string& family, const QString& text, int width) {
+  const auto fit = Fits().find(family.empty() ? "System" : family);
+  if (fit == Fits().end() || text.isEmpty() || width <= 0 || LinesFit(font, text, width)) return font;
+  QFont narrowed = font;
+  for (int stretch = fit->second.stretchPercent - 1; stretch >= kNarrowestStretch; --stretch) {
+    narrowed.setStretch(stretch);
+    if (LinesFit(narrowed, text, width)) break;
+  }
+  return narrowed;
 }
 
 }  // namespace platform

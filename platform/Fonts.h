@@ -33,4 +33,12 @@ void SetFaceFit(const std::string& alias, FaceFit fit);
 QFont FontFor(const std::string& family, double pixelSize, bool bold = false, bool italic = false,
               bool underline = false);
 
+// `font` (made by FontFor for `family`) for text drawn in a box `width`
+// pixels wide, its lines broken at "\n" only. A fitted face's proportions
+// only approach those of the face the box was made for, so text with a line
+// that would reach past its box is drawn with its glyphs narrowed just enough
+// to keep every line inside it; text that fits, and any face that is not
+// fitted, keeps the font as it is.
+QFont FontForBox(const QFont& font, const std::string& family, const QString& text, int width);
+
 }  // namespace platform

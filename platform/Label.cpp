@@ -51,13 +51,25 @@ bool Label::SetProperty(const std::string& name, const PropertyValue& value) {
   return true;
 }
 
+QFont Label::DrawnFont() const {
+  const QFont font = Font();
+  if (multiline_) return font;
+  const QString text = PlainLines(text_);
+  if (text == fittedText_ && width() == fittedWidth_ && font == fittedFrom_) return fitted_;
+  fitted_ = FontForBox(font, TextFont(), text, width());
+  fittedText_ = text;
+  fittedFrom_ = font;
+  fittedWidth_ = width();
+  return fitted_;
+}
+
 void Label::paintEvent(QPaintEvent*) {
   // The panel is one composited surface: a label draws only its text, over
   // whatever lies beneath it (a lamp's fill, the backdrop).
   QPainter p(this);
   // The font decides whether its text is smoothed (FontFor).
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(Font());
+  p.setFont(DrawnFont());
   p.setPen(ToQColor(textColor_));
   const QString text = PlainLines(text_);
   int flags = Qt::AlignTop;

@@ -24,6 +24,10 @@ class Label : public RectControl, public TextStyled {
   void SetTextAlign(int32_t a);
   bool Multiline() const { return multiline_; }
   bool Transparent() const { return transparent_; }
+  // The font the text is drawn in: the control's font, narrowed where a line
+  // in a fitted face would reach past the label (FontForBox); text that wraps
+  // keeps the control's font.
+  QFont DrawnFont() const;
 
   bool SetProperty(const std::string& name, const PropertyValue& value) override;
 
@@ -36,6 +40,10 @@ class Label : public RectControl, public TextStyled {
   Color textColor_;
   int32_t align_ = 0;
   bool multiline_ = false, selectable_ = false, transparent_ = false;
+  // The last text fitted, the font and width it was fitted for, and the result.
+  mutable QString fittedText_;
+  mutable QFont fittedFrom_, fitted_;
+  mutable int fittedWidth_ = -1;
 };
 
 }  // namespace platform

@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWindow>
 #include <cstdio>
 
+#include "platform/AlertBox.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
 
@@ -75,9 +75,9 @@ void DesktopServices::MessageBox(const std::string& text) {
     std::fprintf(stderr, "message: %s\n", text.c_str());
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), QString::fromStdString(text),
-                  QMessageBox::Ok, DialogParent());
-  box.exec();
+  const auto box = NewAlertBox(DialogParent(), QMessageBox::NoIcon, text);
+  box->setStandardButtons(QMessageBox::Ok);
+  box->exec();
 }
 
 void DesktopServices::CautionAlert(const std::string& message, const std::string& buttonCaption) {
@@ -85,12 +85,9 @@ void DesktopServices::CautionAlert(const std::string& message, const std::string
     std::fprintf(stderr, "alert: %s\n", message.c_str());
     return;
   }
-  QMessageBox box(DialogParent());
-  box.setIcon(QMessageBox::Warning);
-  box.setWindowTitle(QStringLiteral(" "));
-  box.setText(QString::fromStdString(message));
-  box.addButton(QString::fromStdString(buttonCaption), QMessageBox::AcceptRole);
-  box.exec();
+  const auto box = NewAlertBox(DialogParent(), QMessageBox::Warning, message);
+  box->addButton(QString::fromStdString(buttonCaption), QMessageBox::AcceptRole);
+  box->exec();
 }
 
 std::optional<std::string> DesktopServices::ChooseFileToOpen(const std::string& /*fileTypeName*/) {

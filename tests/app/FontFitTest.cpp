@@ -1,7 +1,7 @@
 // The stand-in faces fitted to the design's text boxes: every caption and
-// read-out of the main window and of the confirmation window keeps its ink
-// inside its label, the canvas read-outs keep theirs inside their canvas, and
-// the read-outs stay large enough to read.
+// read-out of every window keeps its ink inside its label, the canvas
+// read-outs keep theirs inside their canvas, and the read-outs stay large
+// enough to read.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,11 @@
 #include "app/StartUp.h"
 #include "app/Window1.h"
 #include "library/AskWind.h"
+#include "playlists/ListsWindow.h"
+#include "playlists/SelectListWindow.h"
+#include "prefs/AboutWind.h"
+#include "prefs/HelpWin.h"
+#include "prefs/PrefsWnd.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 
@@ -53,7 +58,7 @@ QRect InkOfLabel(const platform::Label& label) {
   QImage image = Blank(label.width(), label.height());
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(label.Font());
+  p.setFont(label.DrawnFont());
   p.setPen(Qt::black);
   QString text = QString::fromStdString(label.Text());
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -79,7 +84,8 @@ QRect InkOfString(const std::string& font, double size, const QString& text, int
   return Ink(image);
 }
 
-void ExpectEveryLabelFits(const platform::Window& window) {
+// Checks every label of the window that shows a text; returns how many.
+int ExpectEveryLabelFits(const platform::Window& window) {
   int labels = 0;
   for (platform::Control* control : window.Controls()) {
     auto* label = dynamic_cast<platform::Label*>(control);
@@ -87,7 +93,7 @@ void ExpectEveryLabelFits(const platform::Window& window) {
     ++labels;
     const QRect ink = InkOfLabel(*label);
     SCOPED_TRACE(label->Name() + " \"" + label->Text() + "\"");
-    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_FALSE(ink.isEmpty());
     EXPECT_TRUE(QRect(0, 0, label->width(), label->height()).contains(ink))
         << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
         << " in a label of " << label->width() << "x" << label->height();
@@ -96,7 +102,7 @@ void ExpectEveryLabelFits(const platform::Window& window) {
       EXPECT_GE(ink.height(), 10);
     }
   }
-  EXPECT_GT(labels, 0);
+  return labels;
 }
 
 TEST_F(FontFitTest, EveryCaptionAndReadOutOfTheMainWindowFitsItsLabel) {
@@ -105,11 +111,47 @@ TEST_F(FontFitTest, EveryCaptionAndReadOutOfTheMainWindowFitsItsLabel) {
   w.BassValue()->SetText("-100");
   w.TrebleValue()->SetText("-100");
   w.VolumeValue()->SetText("100");
-  ExpectEveryLabelFits(w);
+  EXPECT_GT(ExpectEveryLabelFits(w), 0);
 }
 
 TEST_F(FontFitTest, EveryCaptionOfTheConfirmationWindowFitsItsKey) {
-  ExpectEveryLabelFits(AskWind::Instance());
+  EXPECT_GT(ExpectEveryLabelFits(AskWind::Instance()), 0);
+}
+
+TEST_F(FontFitTest, EveryCaptionAndReadOutOfTheOtherWindowsFitsItsLabel) {
+  Window1::Instance();
+  struct Case {
+    const char* what;
+    platform::Window& (*open)();
+    int labels;  // at least; the help window shows its page and no label
+  };
+  for (const Case& c : {Case{"preferences", []() -> platform::Window& { return PrefsWnd::Instance(); }, 10},
+                        Case{"About", []() -> platform::Window& { return AboutWind::Instance(); }, 2},
+                        Case{"help", []() -> platform::Window& { return HelpWin::Instance(); }, 0},
+                        Case{"playlist editor", []() -> platform::Window& { return ListsWindow::Instance(); }, 5},
+                        Case{"playlist picker", []() -> platform::Window& { return SelectListWindow::Instance(); }, 3}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GE(ExpectEveryLabelFits(c.open()), c.labels);
+  }
+}
+
+TEST_F(FontFitTest, EveryTextOfThePreferencesReadOutsFitsItsLabel) {
+  Window1::Instance();
+  PrefsWnd& prefs = PrefsWnd::Instance();
+  struct Case {
+    const char* readout;
+    const char* on;
+    const char* off;
+  };
+  const Case readouts[] = {{"iTunesTxt", "SCAN ON", "SCAN OFF"},
+                           {"VORNtxt", "SCAN ON", "SCAN OFF"},
+                           {"ChangeVizTxt", "CHANGE ON", "CHANGE OFF"},
+                           {"VoiceTxt", "VOICE ON", "VOICE OFF"}};
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    for (const Case& c : readouts) prefs.Find<platform::Label>(c.readout)->SetText(on ? c.on : c.off);
+    ExpectEveryLabelFits(prefs);
+  }
 }
 
 TEST_F(FontFitTest, CanvasReadOutsFitTheirCanvases) {
