@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include "platform/SpecialFolder.h"
 #include "platform/TextStream.h"
@@ -13,8 +15,10 @@ namespace playlistfiles {
 
 namespace {
 
-// Up to `limit` bytes of a regular file; false for anything else.
-bool ReadFilePrefix(const platform::FolderItem& file, size_t limit, std::string& bytes) {
+// Feeds a regular file to `reader` in pieces, until its end or until the
+// reader takes no more; false, with nothing read, for anything but a
+// regular file.
+bool ReadFileInto(const platform::FolderItem& file, playlistformat::Reader& reader) {
   if (file.IsNone()) return false;
   // Non-blocking, so that a pipe in the folder is never waited on.
   const int fd = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -22,15 +26,16 @@ bool ReadFilePrefix(const platform::FolderItem& file, size_t limit, std::string&
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (regular) {
-    bytes.resize(std::min(limit, static_cast<size_t>(std::max<off_t>(st.st_size, 0))));
-    size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    // A small file is read in one piece (and one more read that finds its
+    // end), a large one 64 KB at a time.
+    const size_t size = std::min<size_t>(64 * 1024, static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+    const std::unique_ptr<char[]> piece = std::make_unique_for_overwrite<char[]>(size);
+    for (;;) {
+      const ssize_t n = ::read(fd, piece.get(), size);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
+      // A read error ends the file where it happens.
+      if (n <= 0 || !reader.Feed(std::string_view(piece.get(), static_cast<size_t>(n)))) break;
     }
-    bytes.resize(got);
   }
   ::close(fd);
   return regular;
@@ -62,11 +67,10 @@ bool WritePlaylist(const platform::FolderItem& file, const std::vector<playlistf
 
 ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<void()>& turn) {
   ReadResult result;
-  std::string bytes;
-  // One byte more than is ever parsed tells a file that goes on beyond it.
-  if (!ReadFilePrefix(file, playlistformat::kMaxBytes + 1, bytes)) return result;
+  playlistformat::Reader reader(turn);
+  if (!ReadFileInto(file, reader)) return result;
   result.readable = true;
-  result.parsed = playlistformat::ParsePlaylist(bytes, false, turn);
+  result.parsed = reader.Finish();
   for (const playlistformat::Entry& entry : result.parsed.entries) {
     const platform::FolderItem media = platform::FolderItem::FromLocation(entry.location);
     if (media.IsNone() || !media.Exists()) ++result.missingMedia;
