@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <string_view>
 
 #include "platform/SpecialFolder.h"
 #include "platform/TextStream.h"
@@ -41,6 +42,45 @@ bool ReadFileInto(const platform::FolderItem& file, playlistformat::Reader& read
   return regular;
 }
 
+// Whether media files exist, for entries in file order: a folder is opened
+// once for a run of entries in it (the tracks of an album), each file is
+// then looked for in it, and the files of a folder that cannot be opened are
+// missing without a look. The answers are those of FolderItem::Exists.
+class MediaFiles {
+ public:
+  MediaFiles() = default;
+  MediaFiles(const MediaFiles&) = delete;
+  MediaFiles& operator=(const MediaFiles&) = delete;
+  ~MediaFiles() { Close(); }
+
+  bool Exists(const platform::FolderItem& media) {
+    if (media.IsNone()) return false;
+    const std::string& path = media.Path().native();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == path.size()) return media.Exists();
+    const std::string_view parent = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
+    if (!open_ || parent != folderPath_) {
+      Close();
+      folderPath_ = parent;
+      folder_ = ::open(folderPath_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      open_ = true;
+    }
+    struct stat st {};
+    return folder_ >= 0 && ::fstatat(folder_, path.c_str() + slash + 1, &st, 0) == 0;
+  }
+
+ private:
+  void Close() {
+    if (folder_ >= 0) ::close(folder_);
+    folder_ = -1;
+    open_ = false;
+  }
+
+  std::string folderPath_;
+  int folder_ = -1;
+  bool open_ = false;
+};
+
 std::string Plural(int n, const std::string& one, const std::string& many) {
   return n == 1 ? "one " + one : std::to_string(n) + " " + many;
 }
@@ -71,9 +111,9 @@ ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<vo
   if (!ReadFileInto(file, reader)) return result;
   result.readable = true;
   result.parsed = reader.Finish();
+  MediaFiles mediaFiles;
   for (const playlistformat::Entry& entry : result.parsed.entries) {
-    const platform::FolderItem media = platform::FolderItem::FromLocation(entry.location);
-    if (media.IsNone() || !media.Exists()) ++result.missingMedia;
+    if (!mediaFiles.Exists(platform::FolderItem::FromLocation(entry.location))) ++result.missingMedia;
     if (turn) turn();
   }
   return result;
