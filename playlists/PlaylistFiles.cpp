@@ -1,5 +1,6 @@
 #include "playlists/PlaylistFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "platform/SpecialFolder.h"
@@ -42,10 +44,13 @@ bool ReadFileInto(const platform::FolderItem& file, playlistformat::Reader& read
   return regular;
 }
 
-// Whether media files exist, for entries in file order: a folder is opened
-// once for a run of entries in it (the tracks of an album), each file is
-// then looked for in it, and the files of a folder that cannot be opened are
-// missing without a look. The answers are those of FolderItem::Exists.
+// Whether media files exist, for entries in file order, with as few calls
+// to the file system as can be: a folder is listed once for a run of
+// entries in it (the tracks of an album) and each file looked up in the
+// listing; only a symbolic link (which may lead nowhere) is looked at on its
+// own. A folder that is missing is remembered with the highest missing
+// folder above it, so that every file below that is missing without a look.
+// The answers are those of FolderItem::Exists.
 class MediaFiles {
  public:
   MediaFiles() = default;
@@ -57,28 +62,101 @@ class MediaFiles {
     if (media.IsNone()) return false;
     const std::string& path = media.Path().native();
     const size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash + 1 == path.size()) return media.Exists();
-    const std::string_view parent = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
-    if (!open_ || parent != folderPath_) {
-      Close();
-      folderPath_ = parent;
-      folder_ = ::open(folderPath_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-      open_ = true;
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) return media.Exists();
+    const std::string_view folder = std::string_view(path).substr(0, slash);
+    const std::string_view name = std::string_view(path).substr(slash + 1);
+    if (folder != folderPath_ || !opened_) {
+      if (BelowMissingFolder(folder)) return false;
+      Open(folder);
+    }
+    if (folder_ < 0) return false;
+    if (listed_) {
+      const auto it = std::lower_bound(names_.begin(), names_.end(), name,
+                                       [](const auto& entry, std::string_view n) { return entry.first < n; });
+      if (it == names_.end() || it->first != name) return false;
+      if (!it->second) return true;
     }
     struct stat st {};
-    return folder_ >= 0 && ::fstatat(folder_, path.c_str() + slash + 1, &st, 0) == 0;
+    return ::fstatat(folder_, std::string(name).c_str(), &st, 0) == 0;
   }
 
  private:
+  // A folder of more names than this is not listed: its files are looked at
+  // one by one.
+  static constexpr size_t kMaxListed = 4096;
+
+  void Open(std::string_view folder) {
+    Close();
+    folderPath_ = folder;
+    opened_ = true;
+    folder_ = ::open(folderPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0 && errno == EACCES) {
+      // A folder that may not be listed may still be looked into.
+      folder_ = ::open(folderPath_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      return;
+    }
+    if (folder_ < 0) {
+      if (errno == ENOENT) RememberMissing(folderPath_);
+      return;
+    }
+    List();
+  }
+
+  void List() {
+    const int listing = ::dup(folder_);
+    if (listing < 0) return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+      ::close(listing);
+      return;
+    }
+    while (const dirent* item = ::readdir(dir)) {
+      if (names_.size() == kMaxListed) {
+        names_.clear();
+        ::closedir(dir);
+        return;
+      }
+      // A link, or a name whose kind the listing does not tell, is looked at.
+      names_.emplace_back(item->d_name, item->d_type == DT_LNK || item->d_type == DT_UNKNOWN);
+    }
+    ::closedir(dir);
+    std::sort(names_.begin(), names_.end());
+    listed_ = true;
+  }
+
   void Close() {
     if (folder_ >= 0) ::close(folder_);
     folder_ = -1;
-    open_ = false;
+    opened_ = listed_ = false;
+    names_.clear();
+  }
+
+  // Remembers the highest missing folder of `folder` and the folders above it.
+  void RememberMissing(std::string top) {
+    for (size_t slash = top.rfind('/'); slash != std::string::npos && slash > 0; slash = top.rfind('/')) {
+      struct stat st {};
+      const std::string above = top.substr(0, slash);
+      if (::stat(above.c_str(), &st) == 0 || errno != ENOENT) break;
+      top = above;
+    }
+    missing_.insert(std::move(top));
+  }
+
+  bool BelowMissingFolder(std::string_view folder) const {
+    if (missing_.empty()) return false;
+    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+      if (missing_.count(folder.substr(0, end)) > 0) return true;
+      if (end == std::string_view::npos) return false;
+    }
   }
 
   std::string folderPath_;
   int folder_ = -1;
-  bool open_ = false;
+  bool opened_ = false;
+  bool listed_ = false;
+  // The open folder's names, sorted, each with whether it must be looked at.
+  std::vector<std::pair<std::string, bool>> names_;
+  std::set<std::string, std::less<>> missing_;
 };
 
 std::string Plural(int n, const std::string& one, const std::string& many) {

@@ -222,6 +222,36 @@ TEST(PlaylistFile, ReadsAcrossItsPiecesWithEveryLineEnd) {
     EXPECT_EQ(ReadInPieces(bytes, size).entries, expected) << size;
 }
 
+TEST(PlaylistFile, MediaFilesAreMissingExactlyWhenTheyDoNotExist) {
+  QTemporaryDir folder;
+  const std::filesystem::path root = folder.path().toStdString();
+  std::filesystem::create_directories(root / "album" / "disc");
+  std::ofstream(root / "album" / "a.ogg") << "a";
+  std::filesystem::create_symlink(root / "album" / "a.ogg", root / "album" / "link.ogg");
+  std::filesystem::create_symlink(root / "nowhere.ogg", root / "album" / "dangling.ogg");
+  std::filesystem::create_directories(root / "locked");
+  std::ofstream(root / "locked" / "b.ogg") << "b";
+  std::filesystem::permissions(root / "locked", std::filesystem::perms::owner_exec);
+  // In an order that leaves folders and comes back to them.
+  const std::vector<std::string> names{"album/a.ogg",   "album/link.ogg",   "album/dangling.ogg", "album/missing.ogg",
+                                       "album/disc",    "gone/x.ogg",       "gone/deeper/y.ogg",  "album/a.ogg",
+                                       "locked/b.ogg",  "locked/c.ogg",     "album/disc/z.ogg",   "gone/x.ogg",
+                                       "album",         "/"};
+  std::string bytes;
+  int missing = 0;
+  for (const std::string& name : names) {
+    const platform::FolderItem item(name == "/" ? std::filesystem::path("/") : root / name);
+    bytes += name + "\n\n" + item.GetSaveInfo() + "\n";
+    if (!item.Exists()) ++missing;
+  }
+  const std::string path = (root / "list").string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
+  std::filesystem::permissions(root / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(read.missingMedia, missing);
+  EXPECT_EQ(missing, 7);
+}
+
 TEST(PlaylistNames, NamesThatWouldLeaveTheFolderOrHideTheFileAreRefused) {
   for (const std::string name : {"Road trip", "x ", " x", "but...", "a.b", "\xC3\xA9t\xC3\xA9", "a\\b"})
     EXPECT_TRUE(playlistformat::AcceptableName(name)) << name;
