@@ -70,6 +70,9 @@ class MediaFiles {
       Open(folder);
     }
     if (folder_ < 0) return false;
+    // A folder is listed only for its second entry in a row: one entry
+    // alone costs no more than one look.
+    if (!listed_ && listable_ && ++entries_ == 2) List();
     if (listed_) {
       const auto it = std::lower_bound(names_.begin(), names_.end(), name,
                                        [](const auto& entry, std::string_view n) { return entry.first < n; });
@@ -99,7 +102,7 @@ class MediaFiles {
       if (errno == ENOENT) RememberMissing(folderPath_);
       return;
     }
-    List();
+    listable_ = true;
   }
 
   void List() {
@@ -127,7 +130,8 @@ class MediaFiles {
   void Close() {
     if (folder_ >= 0) ::close(folder_);
     folder_ = -1;
-    opened_ = listed_ = false;
+    opened_ = listable_ = listed_ = false;
+    entries_ = 0;
     names_.clear();
   }
 
@@ -153,7 +157,9 @@ class MediaFiles {
   std::string folderPath_;
   int folder_ = -1;
   bool opened_ = false;
+  bool listable_ = false;
   bool listed_ = false;
+  int entries_ = 0;
   // The open folder's names, sorted, each with whether it must be looked at.
   std::vector<std::pair<std::string, bool>> names_;
   std::set<std::string, std::less<>> missing_;
