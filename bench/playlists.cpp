@@ -5,6 +5,13 @@
 // the file, checking its media files, and filling the list). Each also
 // reports the longest time the event loop had to wait for its turn
 // (max_gap_ms). Goals: under 1 s each, no wait over 100 ms.
+//
+// Then the picker at files far beyond any real playlist: a 100 MB damaged
+// file (clicked until its message), and a 250,000-entry playlist loaded into
+// the media list, with the reader alone beside it. These report how far the
+// process's memory rose above what it held before (rss_rise_MB, from the
+// peak resident size); run one at a time (--benchmark_filter) for figures
+// that no earlier benchmark's freed memory blurs.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +19,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/Globe.h"
 #include "app/StartUp.h"
@@ -71,6 +79,38 @@ std::vector<fs::path> WriteMusicFolder() {
       }
     }
   return files;
+}
+
+// The resident size now, and the peak since the last ResetPeakRss(), in MB.
+double StatusMB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+  return 0;
+}
+void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The row of the picker's list that names `name`.
+int32_t PlaylistRow(SelectListWindow& picker, const std::string& name) {
+  const platform::Listbox& lists = *picker.PlayLists();
+  for (int32_t row = 0; row < lists.ListCount(); ++row)
+    if (lists.Cell(row, 0) == name) return row;
+  return -1;
+}
+
+// `count` entries of a playlist file, whose locations name every music
+// folder file in turn (or a missing file, when none are given).
+void WriteEntries(std::ofstream& out, int from, int count, const std::vector<fs::path>& files) {
+  for (int i = from; i < from + count; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string path =
+        files.empty() ? "/home/someone/Music/VORN/Artist " + n + "/Album/" + n + " Song title.mp3"
+                      : files[i % files.size()].string();
+    out << "Track " << n << " of a generated playlist - Artist with a long name\n"
+        << n << " Song title.mp3\n"
+        << path << "\n";
+  }
 }
 
 void DeleteClosedWindows() {
@@ -148,6 +188,130 @@ void BM_LoadPlaylistIntoMediaList(benchmark::State& state) {
   state.counters["max_gap_ms"] = static_cast<double>(watch.MaxGap());
 }
 BENCHMARK(BM_LoadPlaylistIntoMediaList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A click on a 100 MB playlist that is damaged throughout (text that is not
+// UTF-8 every thousand entries, a last entry cut short) and larger than the
+// reader takes: the time until its message has been given.
+fs::path WriteDamaged() {
+  const fs::path path = playlistfiles::PlaylistFolder().Path() / "Damaged";
+  std::ofstream out(path, std::ios::binary);
+  for (int i = 0; out.tellp() < 100'000'000; i += 1000) {
+    WriteEntries(out, i, 999, {});
+    out << "Caf\xE9 " << i << "\n\n/nowhere/caf\xE9.mp3\n";
+  }
+  out << "A last title\nits file name\n";
+  return path;
+}
+
+void BM_ClickDamagedHundredMB(benchmark::State& state) {
+  const fs::path path = WriteDamaged();
+  EventLoopWatch watch;
+  double rise = 0;
+  size_t entries = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SelectListWindow& picker = SelectListWindow::Instance();
+    const int32_t row = PlaylistRow(picker, "Damaged");
+    QCoreApplication::processEvents();
+    const double before = StatusMB("VmRSS");
+    ResetPeakRss();
+    state.ResumeTiming();
+    watch.Start();
+    picker.PlayLists()->CellClick(*picker.PlayLists(), row, 0, 1, 1);
+    watch.Stop();
+    state.PauseTiming();
+    rise = std::max(rise, StatusMB("VmHWM") - before);
+    entries = picker.DisplayName.size();
+    picker.Close();
+    DeleteClosedWindows();
+    state.ResumeTiming();
+  }
+  fs::remove(path);
+  state.counters["entries"] = static_cast<double>(entries);
+  state.counters["rss_rise_MB"] = rise;
+  state.counters["max_gap_ms"] = static_cast<double>(watch.MaxGap());
+}
+BENCHMARK(BM_ClickDamagedHundredMB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The reader's part of that: the file read and its media files looked for.
+void BM_ReadDamagedHundredMB(benchmark::State& state) {
+  const fs::path path = WriteDamaged();
+  double rise = 0;
+  size_t entries = 0;
+  for (auto _ : state) {
+    const double before = StatusMB("VmRSS");
+    ResetPeakRss();
+    const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
+    rise = std::max(rise, StatusMB("VmHWM") - before);
+    entries = read.parsed.entries.size();
+  }
+  fs::remove(path);
+  state.counters["entries"] = static_cast<double>(entries);
+  state.counters["rss_rise_MB"] = rise;
+}
+BENCHMARK(BM_ReadDamagedHundredMB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+constexpr int kManyEntries = 250000;
+
+fs::path WriteQuarterMillion() {
+  const fs::path path = playlistfiles::PlaylistFolder().Path() / "Quarter million";
+  std::ofstream out(path, std::ios::binary);
+  WriteEntries(out, 0, kManyEntries, WriteMusicFolder());
+  return path;
+}
+
+// LOAD, a click on a 250,000-entry playlist and SELECT: the rows in the
+// media list.
+void BM_LoadQuarterMillionRows(benchmark::State& state) {
+  const fs::path path = WriteQuarterMillion();
+  Window1& w = Window1::Instance();
+  EventLoopWatch watch;
+  double rise = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.ListBox2()->DeleteAllRows();
+    SelectListWindow& picker = SelectListWindow::Instance();
+    const int32_t row = PlaylistRow(picker, "Quarter million");
+    QCoreApplication::processEvents();
+    const double before = StatusMB("VmRSS");
+    ResetPeakRss();
+    state.ResumeTiming();
+    watch.Start();
+    platform::Listbox& lists = *picker.PlayLists();
+    lists.CellClick(lists, row, 0, 1, 1);
+    lists.SetListIndex(row);
+    picker.Select_Btn()->Press(1, 1);
+    picker.Select_Btn()->Release(1, 1);
+    QCoreApplication::processEvents();
+    watch.Stop();
+    state.PauseTiming();
+    DeleteClosedWindows();
+    rise = std::max(rise, StatusMB("VmHWM") - before);
+    state.ResumeTiming();
+  }
+  if (w.ListBox2()->ListCount() != kManyEntries) state.SkipWithError("wrong entry count");
+  w.ListBox2()->DeleteAllRows();
+  fs::remove(path);
+  state.counters["rss_rise_MB"] = rise;
+  state.counters["max_gap_ms"] = static_cast<double>(watch.MaxGap());
+}
+BENCHMARK(BM_LoadQuarterMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The reader's part of that: the same file read, its entries kept.
+void BM_ReadQuarterMillionRows(benchmark::State& state) {
+  const fs::path path = WriteQuarterMillion();
+  double rise = 0;
+  for (auto _ : state) {
+    const double before = StatusMB("VmRSS");
+    ResetPeakRss();
+    const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
+    rise = std::max(rise, StatusMB("VmHWM") - before);
+    if (read.parsed.entries.size() != kManyEntries) state.SkipWithError("wrong entry count");
+  }
+  fs::remove(path);
+  state.counters["rss_rise_MB"] = rise;
+}
+BENCHMARK(BM_ReadQuarterMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
-// The readers take files: each fuzz input is written to one temporary file
-// of the process, which the readers then open like any data file.
+// The readers take files: each fuzz input is written to a file of the
+// process that lives in memory only, which the readers then open by its
+// path like any data file.
 
 #include <cstddef>
 #include <cstdint>

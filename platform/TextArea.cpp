@@ -30,6 +30,11 @@ void TextArea::AppendText(const std::string& text) {
   end.insertText(PlainLines(text));
 }
 
+void TextArea::SetReadOnly(bool on) {
+  edit_->setReadOnly(on);
+  edit_->document()->setUndoRedoEnabled(!on);
+}
+
 void TextArea::ApplyScrollBars() {
   edit_->setHorizontalScrollBarPolicy(scrollH_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   edit_->setVerticalScrollBarPolicy(scrollV_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -26,7 +26,10 @@ class TextArea : public RectControl, public TextStyled, public EditColors {
   // Adds text at the end.
   void AppendText(const std::string& text);
   bool ReadOnly() const { return edit_->isReadOnly(); }
-  void SetReadOnly(bool on) { edit_->setReadOnly(on); }
+  // A read-only area keeps no undo history: only code changes its text, and
+  // a long text appended line by line would otherwise leave one undo step
+  // per line.
+  void SetReadOnly(bool on);
   // 0 the default (left), 1 left, 2 centred, 3 right.
   int32_t Alignment() const { return alignment_; }
   void SetAlignment(int32_t alignment);

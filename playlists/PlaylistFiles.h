@@ -39,8 +39,9 @@ struct ReadResult {
   int missingMedia = 0;
 };
 
-// Reads a playlist file: at most kMaxBytes of it, never waiting on a pipe
-// or a device (only regular files are read). `turn`, when given, is called
+// Reads a playlist file in one pass, holding only the entries it keeps: at
+// most kMaxBytes of it, never waiting on a pipe or a device (only regular
+// files are read). `turn`, when given, is called
 // now and then while the file is parsed and once per entry while the media
 // files are looked for, so that a long read can let the event loop run.
 ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<void()>& turn = {});

@@ -1,6 +1,7 @@
 #include "playlists/PlaylistFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace playlistformat {
 
@@ -41,9 +42,18 @@ enum class Invalid { Replace, Escape };
 // `text` as UTF-8: every byte that starts no well-formed sequence is
 // replaced by U+FFFD or written as "%XX". Sets *changed when one was.
 std::string MakeUtf8(std::string_view text, Invalid invalid, bool* changed) {
+  // Most text is well-formed: it is taken as it is.
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t n = SequenceLength(text, i);
+    if (n == 0) break;
+    i += n;
+  }
+  if (i == text.size()) return std::string(text);
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
+  out.reserve(text.size() + 8);
+  out.append(text.substr(0, i));
+  while (i < text.size()) {
     const size_t n = SequenceLength(text, i);
     if (n > 0) {
       out.append(text.substr(i, n));
@@ -117,54 +127,101 @@ std::string EncodePlaylist(const std::vector<Entry>& entries) {
   return out;
 }
 
-Parsed ParsePlaylist(std::string_view bytes, bool cut, const std::function<void()>& turn) {
-  Parsed result;
-  if (bytes.size() > kMaxBytes) {
-    bytes = bytes.substr(0, kMaxBytes);
-    cut = true;
-  }
-  // The fields of the entry being read; `have` of them are read.
-  std::string fields[3];
-  int have = 0;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    if (result.entries.size() == kMaxEntries) {
-      result.tooLarge = true;
-      return result;
-    }
-    size_t end = at;
-    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-    const bool ended = end < bytes.size();
-    // The line that a cut runs into is only part of a line.
-    if (!ended && cut) break;
-    std::string_view raw = bytes.substr(at, end - at);
-    at = end;
-    if (ended) at += (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
+Reader::Reader(std::function<void()> turn) : turn_(std::move(turn)) {}
 
-    // Cut very long lines before converting them, and again after, since
-    // making a line UTF-8 can lengthen it.
-    if (raw.size() > kMaxLineBytes) {
-      raw = raw.substr(0, kMaxLineBytes);
-      result.tooLarge = true;
+bool Reader::Feed(std::string_view bytes) {
+  if (full_) return false;
+  if (bytes.size() > kMaxBytes - taken_) {
+    bytes = bytes.substr(0, kMaxBytes - taken_);
+    beyondBytes_ = true;
+  }
+  taken_ += bytes.size();
+  size_t at = 0;
+  if (afterCR_ && !bytes.empty()) {
+    if (bytes.front() == '\n') at = 1;
+    afterCR_ = false;
+  }
+  // The next LF and the next CR, each looked for again (with memchr) only
+  // once it is passed, so that no byte is looked at twice for either.
+  size_t nextLF = bytes.find('\n');
+  size_t nextCR = bytes.find('\r');
+  while (at < bytes.size()) {
+    // Any byte after the last entry that is taken is one too many.
+    if (!inLine_ && have_ == 0 && (result_.entries.size() == kMaxEntries || kept_ >= kMaxBytes)) {
+      result_.tooLarge = true;
+      full_ = true;
+      return false;
     }
-    std::string& field = fields[have];
-    field = MakeUtf8(raw, have == 2 ? Invalid::Escape : Invalid::Replace, &result.notUtf8);
-    if (CutToLimit(field)) result.tooLarge = true;
-    if (++have == 3) {
-      result.entries.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
-      have = 0;
-      if (turn && result.entries.size() % 1000 == 0) turn();
+    if (nextLF < at) nextLF = bytes.find('\n', at);
+    if (nextCR < at) nextCR = bytes.find('\r', at);
+    const size_t end = std::min({nextLF, nextCR, bytes.size()});
+    const std::string_view piece = bytes.substr(at, end - at);
+    if (!inLine_ && end < bytes.size()) {
+      // A whole line within this piece: taken without copying it first.
+      TakeLine(piece.substr(0, kMaxLineBytes), piece.size() > kMaxLineBytes);
+    } else {
+      const size_t room = kMaxLineBytes - line_.size();
+      if (piece.size() > room) lineTooLong_ = true;
+      line_.append(piece.substr(0, room));
+      inLine_ = true;
+      if (end == bytes.size()) break;
+      TakeLine(line_, lineTooLong_);
+      line_.clear();
+      inLine_ = lineTooLong_ = false;
+    }
+    at = end + 1;
+    if (bytes[end] == '\r') {
+      if (at == bytes.size())
+        afterCR_ = true;
+      else if (bytes[at] == '\n')
+        ++at;
     }
   }
-  if (cut) {
+  if (beyondBytes_) full_ = true;
+  return !full_;
+}
+
+void Reader::TakeLine(std::string_view raw, bool tooLong) {
+  // Very long lines are cut before they are made UTF-8, and again after,
+  // since that can lengthen them.
+  if (tooLong) result_.tooLarge = true;
+  std::string& field = fields_[have_];
+  field = MakeUtf8(raw, have_ == 2 ? Invalid::Escape : Invalid::Replace, &result_.notUtf8);
+  if (CutToLimit(field)) result_.tooLarge = true;
+  kept_ += field.size();
+  if (++have_ == 3) {
+    result_.entries.push_back({std::move(fields_[0]), std::move(fields_[1]), std::move(fields_[2])});
+    have_ = 0;
+    if (turn_ && result_.entries.size() % 1000 == 0) turn_();
+  }
+}
+
+Parsed Reader::Finish(bool cut) {
+  if (beyondBytes_) cut = true;
+  if (full_ && !beyondBytes_) {
+    // Stopped at the last entry taken.
+  } else if (cut) {
     // The entry that the cut runs into is left out.
-    result.tooLarge = true;
-  } else if (have > 0) {
-    result.incomplete = true;
-    for (int i = have; i < 3; ++i) fields[i].clear();
-    result.entries.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
+    result_.tooLarge = true;
+  } else {
+    if (inLine_) TakeLine(line_, lineTooLong_);
+    if (have_ > 0) {
+      result_.incomplete = true;
+      for (int i = have_; i < 3; ++i) fields_[i].clear();
+      result_.entries.push_back({std::move(fields_[0]), std::move(fields_[1]), std::move(fields_[2])});
+    }
   }
-  return result;
+  line_.clear();
+  inLine_ = lineTooLong_ = false;
+  have_ = 0;
+  full_ = true;
+  return std::move(result_);
+}
+
+Parsed ParsePlaylist(std::string_view bytes, bool cut, const std::function<void()>& turn) {
+  Reader reader(turn);
+  reader.Feed(bytes);
+  return reader.Finish(cut);
 }
 
 bool AcceptableName(std::string_view name) {

@@ -17,12 +17,15 @@
 // the location string decode "%XX").
 //
 // Reading splits lines at LF, CR LF or a lone CR and takes them three at a
-// time. What it cannot take as written it repairs as the writer would and
-// reports, keeping every entry it could read:
+// time, in one pass over the bytes as they come from the file: it holds the
+// entries and the line being read, never the file. What it cannot take as
+// written it repairs as the writer would and reports, keeping every entry it
+// could read:
 //   - a last entry with fewer than three lines is completed with empty lines;
 //   - text that is not UTF-8 is made UTF-8 as above;
 //   - a file beyond kMaxBytes or kMaxEntries is read only that far, and a
-//     line beyond kMaxLineBytes is cut there;
+//     line beyond kMaxLineBytes is cut there; reading stops as well once
+//     the text kept reaches kMaxBytes (made UTF-8, a byte may take three);
 //   - a file with no line at all gives no entry.
 
 #include <cstddef>
@@ -70,10 +73,45 @@ struct Parsed {
   bool Damaged() const { return incomplete || notUtf8 || tooLarge || entries.empty(); }
 };
 
-// Reads the entries of a file's bytes. `cut` says that the bytes are only
-// the beginning of a larger file: the entry they end in is then left out.
-// `turn`, when given, is called after every thousand entries, so that a
-// long read can let the event loop run.
+// Reads the entries of a file from its bytes, given in pieces of any size
+// (a line or a CR LF pair may be split between two pieces).
+class Reader {
+ public:
+  // `turn`, when given, is called after every thousand entries, so that a
+  // long read can let the event loop run.
+  explicit Reader(std::function<void()> turn = {});
+
+  // Takes the next bytes of the file. False once the reader takes no more
+  // (it has reached kMaxBytes or kMaxEntries): the rest need not be read.
+  bool Feed(std::string_view bytes);
+  // The entries, once the bytes have ended. `cut` says that they were only
+  // the beginning of a larger file: the entry they end in is then left out.
+  Parsed Finish(bool cut = false);
+
+ private:
+  // One whole line, without its line end; `tooLong` when it was cut.
+  void TakeLine(std::string_view raw, bool tooLong);
+
+  std::function<void()> turn_;
+  Parsed result_;
+  // The fields of the entry being read; `have_` of them are read.
+  std::string fields_[3];
+  int have_ = 0;
+  // The start of a line whose end has not come yet (at most kMaxLineBytes
+  // of it), and whether it went on beyond that.
+  std::string line_;
+  bool inLine_ = false;
+  bool lineTooLong_ = false;
+  // The last piece ended in a CR, whose LF may start the next one.
+  bool afterCR_ = false;
+  size_t taken_ = 0;
+  // Bytes of text in the fields read so far.
+  size_t kept_ = 0;
+  bool beyondBytes_ = false;
+  bool full_ = false;
+};
+
+// Reads the entries of a whole file's bytes (one Reader fed once).
 Parsed ParsePlaylist(std::string_view bytes, bool cut = false, const std::function<void()>& turn = {});
 
 // Whether `name` may be a playlist's name, which is also its file name in

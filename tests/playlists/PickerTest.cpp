@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "PlaylistTestSupport.h"
@@ -21,6 +22,7 @@
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
 #include "playlists/ListsWindow.h"
+#include "playlists/PlaylistFormat.h"
 #include "playlists/SelectListWindow.h"
 
 namespace {
@@ -258,6 +260,38 @@ TEST_F(Picker, DamagedPlaylistsAreReadAsFarAsTheyCanBeAndReportedOnce) {
   Click(*picker.Select_Btn(), 0xFFFF00, 0xFFFF00);
   EXPECT_TRUE(services.events.empty());
   EXPECT_EQ(Rows(*w.ListBox2()), (std::vector<Row>{{"A", "a", song}, {"B", "b", ""}}));
+}
+
+TEST_F(Picker, AHugeDamagedPlaylistIsReadUpToItsLimitWithNothingBeforeItLost) {
+  // Entries of 120,014 bytes (long file names and locations), one title not
+  // UTF-8, far past the size that is read: every whole entry before the
+  // limit comes back in order, the one the limit cuts does not.
+  const std::string longName(60000, 'f'), longLocation = "/nowhere/" + std::string(59991, 'l');
+  std::string bytes, content;
+  std::vector<std::string> titles;
+  for (int i = 0; i < 900; ++i) {
+    char title[16];
+    std::snprintf(title, sizeof title, "Title %05d", i);
+    bytes += std::string(title) + (i == 3 ? "\xE9" : "") + "\n" + longName + "\n" + longLocation + "\n";
+    titles.push_back(i == 3 ? std::string(title) + "\xEF\xBF\xBD" : title);
+  }
+  const size_t kept = (playlistformat::kMaxBytes - 1) / 120014;
+  titles.resize(kept);
+  for (const std::string& title : titles) content += title + "\n";
+  WritePlaylist("huge", bytes);
+  Window1& w = StartPlayer(false, false, true);
+  SelectListWindow& picker = PressLoad(w);
+  ClickRow(*picker.PlayLists(), 0);
+  EXPECT_EQ(picker.DisplayName, titles);
+  EXPECT_EQ(picker.Name, std::vector<std::string>(kept, longName));
+  EXPECT_EQ(picker.Location, std::vector<std::string>(kept, longLocation));
+  EXPECT_EQ(picker.ListData()->Text(), content);
+  EXPECT_EQ(services.Texts("alert"),
+            std::vector<std::string>{"The playlist \"huge\" is damaged: some of its text is not UTF-8; it is too "
+                                     "large, so only its beginning was read; and " +
+                                     std::to_string(kept) +
+                                     " of its media files are missing. What could be read is listed."});
+  EXPECT_EQ(services.Texts("speech"), std::vector<std::string>{"This playlist is damaged."});
 }
 
 TEST_F(Picker, ItemsThatAreNoFilesNeverHangAndLeaveTheEntriesAlone) {

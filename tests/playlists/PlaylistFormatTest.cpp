@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/FolderItem.h"
+#include "playlists/PlaylistFiles.h"
 #include "playlists/PlaylistFormat.h"
 
 namespace {
@@ -134,6 +137,119 @@ TEST(PlaylistBytes, HugeFilesAreReadOnlyAsFarAsTheLimits) {
   parsed = playlistformat::ParsePlaylist(std::string(3 * playlistformat::kMaxEntries + 3, '\n'));
   EXPECT_EQ(parsed.entries.size(), playlistformat::kMaxEntries);
   EXPECT_TRUE(parsed.tooLarge);
+}
+
+// The bytes fed to a reader in pieces of `size`.
+Parsed ReadInPieces(const std::string& bytes, size_t size, bool cut = false) {
+  playlistformat::Reader reader;
+  for (size_t at = 0; at < bytes.size(); at += size)
+    if (!reader.Feed(std::string_view(bytes).substr(at, size))) break;
+  return reader.Finish(cut);
+}
+
+void ExpectSame(const Parsed& got, const Parsed& whole, const std::string& what) {
+  EXPECT_EQ(got.entries, whole.entries) << what;
+  EXPECT_EQ(got.incomplete, whole.incomplete) << what;
+  EXPECT_EQ(got.notUtf8, whole.notUtf8) << what;
+  EXPECT_EQ(got.tooLarge, whole.tooLarge) << what;
+}
+
+TEST(PlaylistBytes, PiecesOfAnySizeReadAsTheWholeFile) {
+  const std::string longLine(playlistformat::kMaxLineBytes + 5, 'y');
+  const std::vector<std::string> files{
+      "a\nb\nc\nd\n\nf\n",
+      "a\r\nb\r\nc\r\nd\r\n\r\nf\r\n",
+      "a\rb\rc\rd\r\rf\r",
+      "a\r\n\r\nb\n\rc\r\r\nd",   // mixed, a lone CR before an LF
+      "t\xC3\xA9\nn\xE6\x97\xA5\n/m\xFF\xC3\n",  // sequences split between pieces, and broken ones
+      "a\n" + longLine + "\r\nc\nd\ne\n" + longLine,
+      "a\nb\nc\nd\ne",               // cut mid-entry
+      std::string(30, '\n'),
+  };
+  for (const std::string& bytes : files) {
+    for (bool cut : {false, true}) {
+      const Parsed whole = playlistformat::ParsePlaylist(bytes, cut);
+      for (size_t size : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{64 * 1024}})
+        ExpectSame(ReadInPieces(bytes, size, cut), whole,
+                   "piece size " + std::to_string(size) + (cut ? ", cut: " : ": ") + bytes.substr(0, 40));
+    }
+  }
+  // A CR LF split between two pieces is one line end, not two.
+  EXPECT_EQ(ReadInPieces("a\r\nb\r\nc\r\n", 2).entries, (std::vector<Entry>{{"a", "b", "c"}}));
+}
+
+TEST(PlaylistBytes, TheTextKeptIsBoundedToo) {
+  // Bytes that are not UTF-8 take three bytes each once repaired: the file
+  // is within every limit, but its text would be three times its size.
+  const std::string entry = std::string(300, '\xFF') + "\n" + std::string(300, '\xFE') + "\n/\n";
+  std::string bytes;
+  for (size_t kept = 0; kept < playlistformat::kMaxBytes + 10 * 1800; kept += 1800) bytes += entry;
+  ASSERT_LT(bytes.size(), playlistformat::kMaxBytes);
+  const Parsed parsed = playlistformat::ParsePlaylist(bytes);
+  size_t kept = 0;
+  for (const Entry& e : parsed.entries) kept += e.title.size() + e.fileName.size() + e.location.size();
+  EXPECT_GE(kept, playlistformat::kMaxBytes);
+  EXPECT_LE(kept, playlistformat::kMaxBytes + 3 * playlistformat::kMaxLineBytes);
+  EXPECT_LT(parsed.entries.size() * entry.size(), bytes.size());
+  EXPECT_TRUE(parsed.tooLarge);
+  EXPECT_TRUE(parsed.notUtf8);
+  EXPECT_FALSE(parsed.incomplete);
+}
+
+TEST(PlaylistFile, ReadsAcrossItsPiecesWithEveryLineEnd) {
+  // A file of more than one read, whose line ends fall on every side of
+  // the reads' edges: a CR LF pair split between two reads among them.
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("mixed").toStdString();
+  std::vector<Entry> expected;
+  std::string bytes;
+  const char* ends[] = {"\n", "\r\n", "\r"};
+  for (int i = 0; bytes.size() < 300 * 1024; ++i) {
+    const Entry entry{"Title " + std::to_string(i) + std::string(i % 97, 't'), std::to_string(i) + ".ogg",
+                      "/nowhere/" + std::to_string(i) + ".ogg"};
+    const char* end = ends[i % 3];
+    bytes += entry.title + end + entry.fileName + end + entry.location + end;
+    expected.push_back(entry);
+  }
+  std::ofstream(path, std::ios::binary) << bytes;
+  const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
+  ASSERT_TRUE(read.readable);
+  EXPECT_EQ(read.parsed.entries, expected);
+  EXPECT_FALSE(read.parsed.Damaged());
+  EXPECT_EQ(static_cast<size_t>(read.missingMedia), expected.size());
+  // The same file read in pieces of every size near the reads' own.
+  for (size_t size : {size_t{4093}, size_t{65535}, size_t{65537}})
+    EXPECT_EQ(ReadInPieces(bytes, size).entries, expected) << size;
+}
+
+TEST(PlaylistFile, MediaFilesAreMissingExactlyWhenTheyDoNotExist) {
+  QTemporaryDir folder;
+  const std::filesystem::path root = folder.path().toStdString();
+  std::filesystem::create_directories(root / "album" / "disc");
+  std::ofstream(root / "album" / "a.ogg") << "a";
+  std::filesystem::create_symlink(root / "album" / "a.ogg", root / "album" / "link.ogg");
+  std::filesystem::create_symlink(root / "nowhere.ogg", root / "album" / "dangling.ogg");
+  std::filesystem::create_directories(root / "locked");
+  std::ofstream(root / "locked" / "b.ogg") << "b";
+  std::filesystem::permissions(root / "locked", std::filesystem::perms::owner_exec);
+  // In an order that leaves folders and comes back to them.
+  const std::vector<std::string> names{"album/a.ogg",   "album/link.ogg",   "album/dangling.ogg", "album/missing.ogg",
+                                       "album/disc",    "gone/x.ogg",       "gone/deeper/y.ogg",  "album/a.ogg",
+                                       "locked/b.ogg",  "locked/c.ogg",     "album/disc/z.ogg",   "gone/x.ogg",
+                                       "album",         "/"};
+  std::string bytes;
+  int missing = 0;
+  for (const std::string& name : names) {
+    const platform::FolderItem item(name == "/" ? std::filesystem::path("/") : root / name);
+    bytes += name + "\n\n" + item.GetSaveInfo() + "\n";
+    if (!item.Exists()) ++missing;
+  }
+  const std::string path = (root / "list").string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
+  std::filesystem::permissions(root / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(read.missingMedia, missing);
+  EXPECT_EQ(missing, 7);
 }
 
 TEST(PlaylistNames, NamesThatWouldLeaveTheFolderOrHideTheFileAreRefused) {
