@@ -24,6 +24,9 @@ class PlayAgainTest : public PlaybackTest {
 
 TEST_F(PlayAgainTest, TheEndedLastTrackPlaysOnWhenPlayedAgain) {
   enum class After { kSameTrack, kFirstRow };
+  const auto stopThenPlay = [](PlayAgainTest& t) { t.PressStop(), t.PressPlay(); };
+  const auto stopTwice = [](PlayAgainTest& t) { t.PressStop(), t.PressStop(); };
+  const auto play = [](PlayAgainTest& t) { t.PressPlay(); };
   const struct {
     const char* name;
     int rows;
@@ -31,12 +34,12 @@ TEST_F(PlayAgainTest, TheEndedLastTrackPlaysOnWhenPlayedAgain) {
     std::function<void(PlayAgainTest&)> act;
     After plays;
   } cases[] = {
-      {"one row, STOP then PLAY", 1, Kind::Stereo, [](PlayAgainTest& t) { t.PressStop(), t.PressPlay(); }, After::kSameTrack},
-      {"one row, STOP twice", 1, Kind::Stereo, [](PlayAgainTest& t) { t.PressStop(), t.PressStop(); }, After::kSameTrack},
-      {"three rows, STOP then PLAY", 3, Kind::Stereo, [](PlayAgainTest& t) { t.PressStop(), t.PressPlay(); }, After::kSameTrack},
-      {"three videos, STOP then PLAY", 3, Kind::Video, [](PlayAgainTest& t) { t.PressStop(), t.PressPlay(); }, After::kSameTrack},
-      {"one row, PLAY", 1, Kind::Stereo, [](PlayAgainTest& t) { t.PressPlay(); }, After::kFirstRow},
-      {"three rows, PLAY", 3, Kind::Stereo, [](PlayAgainTest& t) { t.PressPlay(); }, After::kFirstRow},
+      {"one row, STOP then PLAY", 1, Kind::Stereo, stopThenPlay, After::kSameTrack},
+      {"one row, STOP twice", 1, Kind::Stereo, stopTwice, After::kSameTrack},
+      {"three rows, STOP then PLAY", 3, Kind::Stereo, stopThenPlay, After::kSameTrack},
+      {"three videos, STOP then PLAY", 3, Kind::Video, stopThenPlay, After::kSameTrack},
+      {"one row, PLAY", 1, Kind::Stereo, play, After::kFirstRow},
+      {"three rows, PLAY", 3, Kind::Stereo, play, After::kFirstRow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
