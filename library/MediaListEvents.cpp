@@ -177,9 +177,18 @@ void PlayerStopped(Window1& w, platform::MoviePlayer& player, bool video) {
   }
 }
 
+// While a track end waits for the next track nothing has been opened since,
+// so the active player still holds the track that ended, and its playing
+// again starts that track over: it is the current track once more and no
+// next track is due any longer.
+void PlayingAgain(Window1& w, const platform::MoviePlayer& player) {
+  if (w.HasStopped && &player == ActivePlayer(w)) w.HasStopped = false;
+}
+
 }  // namespace
 
-void Window1::AudioPlayer_Play(platform::MoviePlayer&) {
+void Window1::AudioPlayer_Play(platform::MoviePlayer& player) {
+  PlayingAgain(*this, player);
   LightPlaying(*this);
   ChangeTimer()->SetMode(platform::Timer::kModeMultiple);
   Viz()->SetVisible(true);
@@ -187,7 +196,8 @@ void Window1::AudioPlayer_Play(platform::MoviePlayer&) {
   ShowInstruments(*this);
 }
 
-void Window1::VideoPlayer_Play(platform::MoviePlayer&) {
+void Window1::VideoPlayer_Play(platform::MoviePlayer& player) {
+  PlayingAgain(*this, player);
   LightPlaying(*this);
   PressedStop = false;
   ShowInstruments(*this);

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "platform/LastKeyboard.h"
+
 namespace platform {
 
 namespace {
@@ -73,6 +75,12 @@ void EditBox(Box& box, EditCommand command) {
   }
 }
 
+// Whether the Edit commands apply to the widget at all.
+bool HoldsText(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+         qobject_cast<const QPlainTextEdit*>(widget);
+}
+
 }  // namespace
 
 std::optional<EditCommand> EditCommandOf(std::string_view itemName) {
@@ -88,6 +96,15 @@ QWidget* KeyboardWidget() {
   if (QWidget* focus = QApplication::focusWidget()) return focus;
   QWidget* active = QApplication::activeWindow();
   return active ? active->focusWidget() : nullptr;
+}
+
+QWidget* EditTarget(EditCommand command) {
+  QWidget* target = KeyboardWidget();
+  if (!HoldsText(target)) {
+    QWidget* left = LeftKeyboardWidget();
+    if (left && (!target || left->window() != target->window())) target = left;
+  }
+  return CanEdit(target, command) ? target : nullptr;
 }
 
 bool CanEdit(const QWidget* widget, EditCommand command) {

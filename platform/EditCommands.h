@@ -21,6 +21,11 @@ std::optional<EditCommand> EditCommandOf(std::string_view itemName);
 // The widget that has the keyboard in the active window, or nullptr.
 QWidget* KeyboardWidget();
 
+// The widget the command goes to, when it can act there now; else nullptr.
+// That is the widget with the keyboard when it holds text; otherwise the one
+// that had the keyboard in the window the user left last (LastKeyboard.h).
+QWidget* EditTarget(EditCommand command);
+
 // Whether the command would act on `widget` now: there is something to
 // undo, a selection to cut, copy or clear, text on the clipboard to paste,
 // and the text may be changed where the command changes it. False for

@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/EditCommands.h"
 #include "platform/Graphics.h"
+#include "platform/LastKeyboard.h"
 #include "platform/MenuItem.h"
 #include "platform/PropertyStream.h"
 #include "platform/ShapePainting.h"
@@ -218,12 +219,13 @@ void Window::SetBackdrop(const QImage& picture) {
 
 namespace {
 
-// An Edit item is enabled while the control with the keyboard can act on it,
-// or while a window or a control that handles the item itself can.
+// An Edit item is enabled while the control with the keyboard, or else the
+// one the user left in another window, can act on it, or while a window or a
+// control that handles the item itself can.
 bool EditItemEnabled(const MenuItem& item) {
   const auto command = EditCommandOf(item.Name);
   if (!command) return true;
-  if (CanEdit(KeyboardWidget(), *command)) return true;
+  if (EditTarget(*command)) return true;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* window = qobject_cast<Window*>(top);
     if (!window || window->IsClosed()) continue;
@@ -242,13 +244,17 @@ void Window::SetMenuBar(MenuBar* bar) {
     setMenuWidget(nullptr);
     return;
   }
+  // A click on the menu bar takes the keyboard from the window the user was
+  // in; the Edit commands still reach the control that had it there.
+  FollowKeyboard();
   setMenuBar(Realize(*bar, this, [this](MenuItem& item) {
     if (item.kind() == MenuItem::Kind::Quit) {
       Application::Quit(0);
       return;
     }
-    // An Edit command goes to the control that has the keyboard first.
-    if (const auto command = EditCommandOf(item.Name); command && Edit(KeyboardWidget(), *command)) return;
+    // An Edit command goes to the control that has the keyboard first, then
+    // to the one the user left in another window.
+    if (const auto command = EditCommandOf(item.Name); command && Edit(EditTarget(*command), *command)) return;
     // The front window's handler first, then this window's, then the
     // handlers of the controls of the open windows.
     auto* front = qobject_cast<Window*>(QApplication::activeWindow());

@@ -3,8 +3,9 @@
 // driven and watched from outside with xdotool, xprop and xwininfo, as a
 // user's clicks and the window manager would. It checks what offscreen tests
 // cannot see: minimising and restoring, the compact round trip, where the
-// first message box appears, a side window brought back to the front, and
-// the quit when the panel's font is missing.
+// first message box appears, a side window brought back to the front, the
+// main window's Edit menu acting on the editor's name field, and the quit
+// when the panel's font is missing.
 
 #include <gtest/gtest.h>
 
@@ -340,6 +341,70 @@ TEST_F(DesktopTest, MakeBringsACoveredEditorBackToTheFront) {
   XTool("xdotool", clickMake);
   EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }, kActionMs))
       << "the editor stayed behind the main window";
+}
+
+// The text on the clipboard, as another program reads it.
+QString Clipboard() { return XTool("xclip", {"-selection", "clipboard", "-o"}); }
+
+// Opens the playlist editor with MAKE and answers its first message; the
+// editor's window id, or "" when it did not come up.
+QString OpenEditor(Player& vorn, const QString& main, int menuBar) {
+  XTool("xdotool", {"mousemove", "--window", main, "399", QString::number(menuBar + 371), "click", "1"});
+  const auto message = vorn.WaitForDialog();
+  if (!message || !vorn.Dismiss(*message)) return {};
+  QString editor;
+  WaitFor(
+      [&] {
+        for (const QString& id : vorn.VisibleWindows())
+          if (id != main && Inspect(id).transientFor.isEmpty()) editor = id;
+        return !editor.isEmpty() && ActiveWindow() == editor;
+      },
+      kActionMs);
+  return editor;
+}
+
+TEST_F(DesktopTest, EditMenuOfTheMainWindowActsOnTheEditorsNameField) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("xclip").isEmpty()) << "xclip is missing: tools/install-deps installs it";
+  Player vorn(Vorn());
+  const auto main = vorn.MainWindowReady();
+  ASSERT_TRUE(main) << "the panel did not come up after the first message";
+  const int menuBar = SettledGeometry(*main).height() - 410;
+  const QString editor = OpenEditor(vorn, *main, menuBar);
+  ASSERT_FALSE(editor.isEmpty()) << "the editor did not come up";
+
+  // Out of the way of the main window's menu bar, and still in front.
+  const QRect panel = Inspect(*main).geometry;
+  XTool("xdotool", {"windowmove", "--sync", editor, "0", QString::number(panel.top() + menuBar + 20)});
+  const QRect menuStrip(panel.topLeft(), QSize(panel.width(), menuBar));
+  ASSERT_TRUE(WaitFor([&] { return !Inspect(editor).geometry.intersects(menuStrip); }, kActionMs));
+  ASSERT_EQ(ActiveWindow().toStdString(), editor.toStdString());
+
+  // The editor's keyboard starts in the name field.
+  XTool("xdotool", {"type", "--delay", "50", "Road Mix"});
+  XTool("xdotool", {"key", "ctrl+a"});
+  // Edit > Cut from the main window's menu bar: a click on its first menu
+  // title, then to the next menu and the item's access key.
+  const auto pick = [&](const char* accessKey) {
+    const qsizetype shown = vorn.VisibleWindows().size();
+    XTool("xdotool", {"mousemove", "--window", *main, "16", QString::number(menuBar / 2), "click", "1"});
+    // The menu is a window of its own while it is open.
+    ASSERT_TRUE(WaitFor([&] { return vorn.VisibleWindows().size() > shown; }, kActionMs)) << "no menu opened";
+    // The player takes the keys in turn: Right has opened the Edit menu
+    // before the access key is read.
+    XTool("xdotool", {"key", "Right", accessKey});
+    ASSERT_TRUE(WaitFor([&] { return vorn.VisibleWindows().size() == shown; }, kActionMs)) << "the menu stayed open";
+  };
+  pick("t");
+  ASSERT_EQ(ActiveWindow().toStdString(), main->toStdString());
+  EXPECT_TRUE(WaitFor([] { return Clipboard() == "Road Mix"; }, kActionMs)) << Clipboard().toStdString();
+  pick("p");
+  pick("p");
+
+  // What the field holds now, copied from within the editor.
+  XTool("xdotool", {"windowactivate", "--sync", editor});
+  ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }, kActionMs));
+  XTool("xdotool", {"key", "ctrl+a", "ctrl+c"});
+  EXPECT_TRUE(WaitFor([] { return Clipboard() == "Road MixRoad Mix"; }, kActionMs)) << Clipboard().toStdString();
 }
 
 TEST_F(DesktopTest, MissingPanelFontEndsWithExitCodeZero) {
