@@ -26,19 +26,23 @@ constexpr int kMapWaitMs = 3000;
 // The active window, else the dialog owner. An owner that is not on screen
 // yet (a dialog raised from its opening sequence) is shown and given time to
 // be mapped, so that the dialog appears over it and not on an empty screen.
+// Events run while it waits, and a quit (a signal, say) may close and delete
+// the owner meanwhile: it is held by a guarded pointer and checked after
+// every turn.
 QWidget* DialogParent() {
   if (QWidget* active = QApplication::activeWindow()) return active;
-  Window* owner = g_owner.data();
+  QPointer<Window> owner = g_owner;
   if (!owner || owner->IsClosed()) return nullptr;
   if (!owner->isVisible() && owner->Visible()) {
     owner->show();
     QElapsedTimer waited;
     waited.start();
-    while (!(owner->windowHandle() && owner->windowHandle()->isExposed()) &&
+    while (owner && !owner->IsClosed() && !(owner->windowHandle() && owner->windowHandle()->isExposed()) &&
            waited.elapsed() < kMapWaitMs && !Application::QuitRequested())
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
   }
-  return owner;
+  if (!owner || owner->IsClosed()) return nullptr;
+  return owner.data();
 }
 
 // The user's music folder, or the home folder when there is none.
@@ -70,22 +74,32 @@ void UnattendedServices::CautionAlert(const std::string& message, const std::str
   std::fprintf(stderr, "alert: %s\n", message.c_str());
 }
 
+namespace {
+
+// Once a quit has been asked for, before or while the owner was being
+// shown, nobody answers a box any more: its text goes to standard error.
+bool WrittenOutForQuit(const char* kind, const std::string& text) {
+  if (!Application::QuitRequested()) return false;
+  std::fprintf(stderr, "%s: %s\n", kind, text.c_str());
+  return true;
+}
+
+}  // namespace
+
 void DesktopServices::MessageBox(const std::string& text) {
-  if (Application::QuitRequested()) {
-    std::fprintf(stderr, "message: %s\n", text.c_str());
-    return;
-  }
-  const auto box = NewAlertBox(DialogParent(), QMessageBox::NoIcon, text);
+  if (WrittenOutForQuit("message", text)) return;
+  QWidget* parent = DialogParent();
+  if (WrittenOutForQuit("message", text)) return;
+  const auto box = NewAlertBox(parent, QMessageBox::NoIcon, text);
   box->setStandardButtons(QMessageBox::Ok);
   box->exec();
 }
 
 void DesktopServices::CautionAlert(const std::string& message, const std::string& buttonCaption) {
-  if (Application::QuitRequested()) {
-    std::fprintf(stderr, "alert: %s\n", message.c_str());
-    return;
-  }
-  const auto box = NewAlertBox(DialogParent(), QMessageBox::Warning, message);
+  if (WrittenOutForQuit("alert", message)) return;
+  QWidget* parent = DialogParent();
+  if (WrittenOutForQuit("alert", message)) return;
+  const auto box = NewAlertBox(parent, QMessageBox::Warning, message);
   box->addButton(QString::fromStdString(buttonCaption), QMessageBox::AcceptRole);
   box->exec();
 }
