@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/Window1.h"
+#include "library/PlayModes.h"
 #include "platform/Listbox.h"
 #include "platform/MoviePlayer.h"
 
@@ -13,10 +14,7 @@ inline platform::MoviePlayer* ActivePlayer(const Window1& w) {
   return w.hasvideo ? w.VideoPlayer() : w.AudioPlayer();
 }
 
-// The first row from `from` on whose check box (column 0) is set, or -1.
-inline int32_t FirstCheckedRow(const platform::Listbox& list, int32_t from) {
-  for (int32_t row = from < 0 ? 0 : from; row < list.ListCount(); ++row) {
-    if (list.CellCheck(row, 0)) return row;
-  }
-  return -1;
+// The check boxes (column 0) of the list's rows.
+inline library::RowChecked CheckedRows(const platform::Listbox& list) {
+  return [&list](int32_t row) { return list.CellCheck(row, 0); };
 }

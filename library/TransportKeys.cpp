@@ -1,6 +1,7 @@
 // The transport and play-mode keys: PLAY, STOP, PREV, NEXT, NORM, SELECT, RND.
 
 #include "app/Window1.h"
+#include "library/PlayModes.h"
 #include "library/Playback.h"
 #include "platform/KeyPress.h"
 #include "platform/Random.h"
@@ -21,20 +22,13 @@ void Window1::PlayBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
     return;
   }
   platform::Listbox& list = *ListBox2();
-  if (list.ListCount() == 0) {
+  const library::NextRow next =
+      library::ChooseForPlay(list.ListCount(), CheckedRows(list), CurrentSong, library::PlayModeOf(*this));
+  CurrentSong = next.currentSong;
+  if (next.kind != library::NextRow::kPlay) {
     key.SetFillColor(RGB(0, 0, 128));
     return;
   }
-  if (SelectPlay) {
-    const int32_t checked = FirstCheckedRow(list, CurrentSong);
-    if (checked < 0) {
-      key.SetFillColor(RGB(0, 0, 128));
-      return;
-    }
-    CurrentSong = checked;
-  }
-  // A row number from before rows were removed may lie past the end.
-  if (CurrentSong < 0 || CurrentSong > list.ListCount() - 1) CurrentSong = 0;
   StopBtn()->SetFillColor(RGB(128, 0, 0));
   list.SetListIndex(CurrentSong);
   OpenMedia(list.Cell(CurrentSong, 3));
