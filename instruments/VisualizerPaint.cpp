@@ -26,7 +26,7 @@ void Window1::Viz_Paint(platform::Canvas&, platform::Graphics& g) {
 
   // Without levels (metering never started) there are no passes: the canvas
   // gets the black picture.
-  if (auto fx = instruments::EffectContextOf(*this, *gfx)) {
+  if (auto fx = instruments::EffectContextOf(*this, Viz(), *gfx)) {
     instruments::RunVisualizerPasses(
         levels, ShowViz, CurrentViz, effects::EffectTable(), *fx,
         instruments::PassState{channel, band, nCounter, freqValue, LastPeek, VizualFxName});

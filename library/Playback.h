@@ -3,16 +3,15 @@
 
 #include <cstdint>
 
-#include "app/Window1.h"
 #include "library/PlayModes.h"
 #include "platform/Listbox.h"
 #include "platform/MoviePlayer.h"
 
+class Window1;
+
 // The player of the media opened last: the video player while it holds a
 // picture, else the audio player.
-inline platform::MoviePlayer* ActivePlayer(const Window1& w) {
-  return w.hasvideo ? w.VideoPlayer() : w.AudioPlayer();
-}
+platform::MoviePlayer* ActivePlayer(const Window1& w);
 
 // The check boxes (column 0) of the list's rows.
 inline library::RowChecked CheckedRows(const platform::Listbox& list) {

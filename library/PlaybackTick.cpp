@@ -19,6 +19,10 @@
 
 using platform::RGB;
 
+platform::MoviePlayer* ActivePlayer(const Window1& w) {
+  return w.hasvideo ? w.VideoPlayer() : w.AudioPlayer();
+}
+
 // ---------------------------------------------------------------------------
 // The playback tick, every 100 ms while media plays
 
