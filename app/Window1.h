@@ -297,10 +297,6 @@ class Window1 : public platform::Window,
   // The scan key's own scan: it does nothing (the start-up and LIST ALL
   // scan the library).
   void ScaniTunes();
-  // The odometer during playback: Miles = TotalPastSeconds + the seconds the
-  // current track has played; past 1e16 seconds both turn over together, so
-  // counting goes on from 0.
-  void AdvanceMiles(double playedSeconds);
 
   // Opening and playing media, the playback tick and the play modes.
   // Opens the media at a location (either location form) and starts it.

@@ -1,13 +1,12 @@
 // The playback tick and the players' events.
 
-#include <cmath>
 
 #include "app/Window1.h"
 #include "instruments/FrameReading.h"
 #include "instruments/LevelFrame.h"
 #include "library/Playback.h"
+#include "library/PlaybackClock.h"
 #include "platform/Canvas.h"
-#include "platform/Conversion.h"
 #include "platform/Format.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
@@ -71,13 +70,10 @@ void Window1::Timer1_Action(platform::Timer&) {
   if (!SoundTrack) return;
 
   platform::MoviePlayer* player = ActivePlayer(*this);
-  totsec = player->Position();
-  minutes = std::floor(totsec / 60.0);
-  seconds = (platform::Int32Or(totsec, 0) % 60) / 100.0;
   // The odometer: everything played before this track plus what this track
   // has played, which is its position unless it was started over or moved
   // back; past 1e16 seconds it turns over and counts on from 0.
-  AdvanceMiles(player->PlayedSeconds());
+  library::AdvanceClock(*this, player->Position(), player->PlayedSeconds());
   if (!Convertable) mileage()->SetText(OdometerText(Miles));
   if (!Convertable) PlayTime()->SetText(platform::Format(minutes + seconds, "00#.00"));
 
