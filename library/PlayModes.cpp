@@ -45,4 +45,22 @@ NextRow ChooseForPlay(int32_t rows, const RowChecked& checked, int32_t currentSo
   return {NextRow::kPlay, currentSong};
 }
 
+NextRow ChooseForPrev(int32_t rows, int32_t currentSong) {
+  if (rows == 0) return {NextRow::kNoneFound, currentSong};
+  int32_t row = currentSong - 1;
+  if (row < 0) {
+    row = rows - 1;
+  } else if (row > rows - 1) {
+    row = 0;
+  }
+  return {NextRow::kPlay, row};
+}
+
+NextRow ChooseForNext(int32_t rows, int32_t currentSong) {
+  if (rows == 0) return {NextRow::kNoneFound, currentSong};
+  int32_t row = currentSong + 1;
+  if (row < 0 || row > rows - 1) row = 0;
+  return {NextRow::kPlay, row};
+}
+
 }  // namespace library

@@ -1,6 +1,6 @@
 #pragma once
-// Which row of the media list plays next: after a track has ended and when
-// PLAY is pressed, as the play mode wants it. Plain values in and out, so
+// Which row of the media list plays next: after a track has ended, as the
+// play mode wants it, and when PLAY, PREV or NEXT is pressed. Plain values in and out, so
 // the choice can be checked without a window or a list.
 
 #include <cstdint>
@@ -44,5 +44,12 @@ NextRow ChooseAfterTrackEnd(int32_t rows, const RowChecked& checked, int32_t cur
 // mode the first checked row from the current one (none: nothing); a current
 // row outside the list becomes row 0.
 NextRow ChooseForPlay(int32_t rows, const RowChecked& checked, int32_t currentSong, PlayMode mode);
+
+// PREV: the row before the current one; before the first the last, past the
+// last the first; nothing in an empty list.
+NextRow ChooseForPrev(int32_t rows, int32_t currentSong);
+// NEXT: the row after the current one; outside the list the first; nothing
+// in an empty list.
+NextRow ChooseForNext(int32_t rows, int32_t currentSong);
 
 }  // namespace library

@@ -39,16 +39,12 @@ bool Window1::PrevBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 }
 void Window1::PrevBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   platform::Listbox& list = *ListBox2();
-  if (list.ListCount() == 0) {
+  const library::NextRow previous = library::ChooseForPrev(list.ListCount(), CurrentSong);
+  if (previous.kind != library::NextRow::kPlay) {
     key.SetFillColor(RGB(216, 190, 0));
     return;
   }
-  CurrentSong -= 1;
-  if (CurrentSong < 0) {
-    CurrentSong = list.ListCount() - 1;
-  } else if (CurrentSong > list.ListCount() - 1) {
-    CurrentSong = 0;
-  }
+  CurrentSong = previous.currentSong;
   list.SetListIndex(CurrentSong);
   OpenMedia(list.Cell(CurrentSong, 3));
   ReleaseKey(*this, key, RGB(216, 190, 0));
@@ -59,12 +55,12 @@ bool Window1::NextButn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 }
 void Window1::NextButn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   platform::Listbox& list = *ListBox2();
-  if (list.ListCount() == 0) {
+  const library::NextRow next = library::ChooseForNext(list.ListCount(), CurrentSong);
+  if (next.kind != library::NextRow::kPlay) {
     key.SetFillColor(RGB(64, 128, 0));
     return;
   }
-  CurrentSong += 1;
-  if (CurrentSong < 0 || CurrentSong > list.ListCount() - 1) CurrentSong = 0;
+  CurrentSong = next.currentSong;
   list.SetListIndex(CurrentSong);
   OpenMedia(list.Cell(CurrentSong, 3));
   ReleaseKey(*this, key, RGB(64, 128, 0));

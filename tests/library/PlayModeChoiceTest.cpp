@@ -104,6 +104,28 @@ TEST(PlayModeChoice, PlayKey) {
   }
 }
 
+TEST(PlayModeChoice, PrevAndNextKeys) {
+  struct Case {
+    int32_t rows, current;
+    NextRow::Kind kind;
+    int32_t prev, next;
+  };
+  const Case cases[] = {
+      {0, 2, NextRow::kNoneFound, 2, 2},  {3, 1, NextRow::kPlay, 0, 2},
+      {3, 0, NextRow::kPlay, 2, 1},       {3, 2, NextRow::kPlay, 1, 0},
+      {3, -1, NextRow::kPlay, 2, 0},      {3, 7, NextRow::kPlay, 0, 0},
+      {3, 3, NextRow::kPlay, 2, 0},       {1, 0, NextRow::kPlay, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const NextRow prev = library::ChooseForPrev(c.rows, c.current);
+    const NextRow next = library::ChooseForNext(c.rows, c.current);
+    EXPECT_EQ(prev.kind, c.kind) << c.rows << " " << c.current;
+    EXPECT_EQ(next.kind, c.kind) << c.rows << " " << c.current;
+    EXPECT_EQ(prev.currentSong, c.prev) << c.rows << " " << c.current;
+    EXPECT_EQ(next.currentSong, c.next) << c.rows << " " << c.current;
+  }
+}
+
 TEST(PlayModeChoice, ModeOfTheFlags) {
   struct Case {
     bool norm, select, rnd;
