@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <map>
 
+#include "app/MainWindow.h"
 #include "app/MenuBar1.h"
 #include "app/Backdrop.h"
 #include "app/layout/MainWindowLayout.h"
@@ -28,6 +29,11 @@ using platform::ControlClass;
 Window1& Window1::Instance() { return platform::ImplicitInstance<Window1>(); }
 
 Window1* Window1::IfOpen() { return platform::OpenInstance<Window1>(); }
+
+platform::Window& mainwindow::Window() { return Window1::Instance(); }
+platform::Listbox* mainwindow::MediaList() { return Window1::Instance().ListBox2(); }
+VisualizerState& mainwindow::Visualizer() { return Window1::Instance(); }
+void mainwindow::AlertMessage(const std::string& message) { Window1::Instance().AlertMessage(message); }
 
 // Message boxes and alerts sit over the main window.
 Window1::Window1() { platform::SetDialogOwner(this); }

@@ -1,12 +1,16 @@
 #pragma once
 // The main window: the whole instrument panel, its controls, their handlers,
-// the window's events and menu commands, and, as properties, the shared state
-// of playback, metering, the ticker, the visualizer and the effects.
+// the window's events and menu commands. The state of playback, of the
+// instruments and of the visualizer is declared by each of them and reaches
+// the window as its bases, so every property reads as the window's own.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "effects/VisualizerState.h"
+#include "instruments/MeterState.h"
+#include "library/PlaybackState.h"
 #include "platform/Color.h"
 #include "platform/Window.h"
 
@@ -38,7 +42,10 @@ class HeldMessages;
 // The odometer read-out of a total in seconds: minutes.seconds.
 std::string OdometerText(double totalSeconds);
 
-class Window1 : public platform::Window {
+class Window1 : public platform::Window,
+                public PlaybackState,
+                public MeterState,
+                public VisualizerState {
   Q_OBJECT
  public:
   // The implicit instance: the open main window, or a new one built and opened.
@@ -290,13 +297,6 @@ class Window1 : public platform::Window {
   // The scan key's own scan: it does nothing (the start-up and LIST ALL
   // scan the library).
   void ScaniTunes();
-  // The odometer during playback: Miles = TotalPastSeconds + the seconds the
-  // current track has played; past 1e16 seconds both turn over together, so
-  // counting goes on from 0.
-  void AdvanceMiles(double playedSeconds);
-  // One record per file opened by hand with OPEN, the restored ones first.
-  // (This declares the struct Songs of library/Songs.h.)
-  std::vector<std::shared_ptr<struct Songs>> Extras;
 
   // Opening and playing media, the playback tick and the play modes.
   // Opens the media at a location (either location form) and starts it.
@@ -304,51 +304,8 @@ class Window1 : public platform::Window {
   // Starts the next track as the play mode chooses, when one is wanted.
   void CheckPlay();
 
-  // Instruments and the visualizer.
-
-  // Shared state (read and written by the panel's routines).
-  // The metering block: channel count, band count, then one level per band
-  // and channel; nil until a file is opened with metering.
-  std::shared_ptr<platform::MemoryBlock> freqResults;
-  // The sound track of the current media; nil while nothing is loaded.
-  std::shared_ptr<platform::SoundTrack> SoundTrack;
-  bool hasvideo = false;
-  double totsec = 0;
-  double lastx = 0;
-  double lasty = 0;
-  std::unique_ptr<platform::Random> Randy;
-  int32_t CurrentViz = 0;
-  platform::Color MasterColor;
-  double minutes = 0;
-  double seconds = 0;
-  bool ShowViz = false;
-  bool NormPlay = false;
-  bool SelectPlay = false;
-  bool RNDPlay = false;
-  int32_t CurrentSong = 0;
-  bool HasStopped = false;
-  double Miles = 0;
-  bool PressedStop = false;
-  std::string NowPlaying;
-  int32_t XScroll = 0;
-  int32_t YScroll = 0;
-  double TotalPastSeconds = 0;
+  // Compact mode: the window is narrowed to the ticker strip.
   bool Convertable = false;
-  int32_t band = 0;
-  int32_t channel = 0;
-  double freqValue = 0;
-  int32_t nCounter = 0;
-  int32_t MaxVizuals = 0;
-  std::string VizualFxName;
-  std::vector<int32_t> StarPositionX;
-  std::vector<int32_t> StarPositionY;
-  bool SwitchVizFX = false;
-  double LastPeek = 0;
-  platform::Color LastColor;
-  double rpmtot = 0;
-  std::unique_ptr<platform::Picture> myPicture;
-  platform::Graphics* gfx = nullptr;
-  platform::RGBSurface* surf = nullptr;
 
  private:
   // Creates the rows [first, last) of the creation order.

@@ -24,6 +24,7 @@
 #include "app/StartUp.h"
 #include "app/Window1.h"
 #include "effects/EffectTable.h"
+#include "instruments/LevelFrame.h"
 #include "instruments/MeteringLevels.h"
 #include "instruments/VisualizerDispatch.h"
 #include "platform/Canvas.h"
@@ -79,6 +80,7 @@ void BM_PanelTick(benchmark::State& state) {
   int k = 0, painted = 0;
   for (auto _ : state) {
     Fill(*w.freqResults, k++);
+    w.levels = instruments::LevelFrame::FromBlock(w.freqResults.get());
     w.XScroll -= 20;
     w.rpmtot = -1;
     w.VizualFxName.clear();

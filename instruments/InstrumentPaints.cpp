@@ -1,17 +1,16 @@
 // The paint events of the equalizers, the voice columns, the rpm read-out
-// and the tickers. Each reads the metering block afresh; none keeps anything
-// between frames.
+// and the tickers. Each reads the frame the last tick handed over; none keeps
+// anything between frames.
 
 #include <QRectF>
 #include <QString>
-#include <limits>
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Window1.h"
-#include "instruments/MeteringLevels.h"
+#include "instruments/FrameReading.h"
 #include "instruments/PanelRules.h"
 #include "platform/Canvas.h"
-#include "platform/Conversion.h"
 #include "platform/Format.h"
 #include "platform/Graphics.h"
 #include "platform/Slider.h"
@@ -36,18 +35,7 @@ void PaintEqualizer(Window1& w, platform::Graphics& g, bool left) {
     IdleEqualizer(g);
     return;
   }
-  const instruments::MeteringLevels levels(w.freqResults);
-  w.nCounter = 0;
-  for (w.channel = 0; w.channel <= int64_t{levels.Channels()} - 1; ++w.channel) {
-    for (w.band = 0; w.band <= int64_t{levels.Bands()} - 1; ++w.band) {
-      w.freqValue = levels.LevelAt(w.nCounter);
-      if ((w.channel == 0) == left) {
-        // A level without a whole value draws no bar.
-        if (const auto value = platform::TryInt32(w.freqValue * 100)) w.VEQ(g, *value, w.band);
-      }
-      w.nCounter += 4;
-    }
-  }
+  instruments::ReadEqualizer(w.levels, left, w, [&](int32_t value, int32_t band) { w.VEQ(g, value, band); });
 }
 
 // One voice column: each channel's running level sum, rounded, drives the
@@ -55,16 +43,7 @@ void PaintEqualizer(Window1& w, platform::Graphics& g, bool left) {
 void PaintVoiceColumn(Window1& w, platform::Graphics& g,
                       void (Window1::*step)(platform::Graphics&, double, int32_t)) {
   if (w.Minimized() || !w.SoundTrack) return;
-  const instruments::MeteringLevels levels(w.freqResults);
-  int64_t offset = 0;
-  for (w.channel = 0; w.channel <= int64_t{levels.Channels()} - 1; ++w.channel) {
-    double sum = 0;
-    for (w.band = 0; w.band <= int64_t{levels.Bands()} - 1; ++w.band) {
-      sum += levels.LevelAt(offset);
-      (w.*step)(g, platform::Round(sum), w.band);
-      offset += 4;
-    }
-  }
+  instruments::ReadVoiceColumn(w.levels, w, [&](double level, int32_t band) { (w.*step)(g, level, band); });
 }
 
 // The read-out's digits in red on black, their baseline from (13, 33).
@@ -127,45 +106,21 @@ void Window1::Canvas5_Paint(platform::Canvas&, platform::Graphics& g) {
 
 void Window1::rpmvalue_Paint(platform::Canvas&, platform::Graphics& g) {
   if (Minimized() || !SoundTrack) return;
-  const instruments::MeteringLevels levels(freqResults);
   const double trim = instruments::ToneTrim(BassSlider()->Value(), TrebSlider()->Value());
+  const instruments::RpmReading reading = instruments::ReadRpm(levels, *this, trim, Convertable);
   // The read-out is redrawn after every band. A redraw with the same digits
   // as the one before it sets exactly the same pixels, so it is left out;
   // so is one whose digits lie wholly within the box that the next redraw
   // fills, as nothing of it stays.
-  std::string shown, digits;
-  double madeFor = std::numeric_limits<double>::quiet_NaN();
-  bool pending = false;
-  std::optional<int32_t> arc;
-  int64_t offset = 0;
-  for (channel = 0; channel <= int64_t{levels.Channels()} - 1; ++channel) {
-    rpmtot = 0;
-    for (band = 0; band <= int64_t{levels.Bands()} - 1; ++band) {
-      freqValue = levels.LevelAt(offset);
-      rpmtot += freqValue;
-      offset += 4;
-      // The digits are made afresh only when the value they show changes.
-      const double value = rpmtot > 0 ? platform::Round(rpmtot + trim) : 0.0;
-      if (value != madeFor) {
-        madeFor = value;
-        digits = instruments::RpmText(rpmtot, trim);
-      }
-      if (digits != shown) {
-        if (pending && !ReadOutInsideItsBox(g, shown)) DrawReadOut(g, shown);
-        shown = digits;
-        pending = true;
-      }
-    }
-    // A sum without a whole value (NaN levels) leaves the arc as it is.
-    if (!Convertable) {
-      if (const auto level = platform::TryInt32(rpmtot)) arc = *level;
-    }
+  const std::vector<std::string>& readOuts = reading.readOuts;
+  for (size_t i = 0; i + 1 < readOuts.size(); ++i) {
+    if (!ReadOutInsideItsBox(g, readOuts[i])) DrawReadOut(g, readOuts[i]);
   }
   // The arc is set once per channel; only the last setting can be seen, so
   // only that one is made, and lamps that merely flicker within a paint ask
   // for no repaint.
-  if (arc) PowerLED(*arc);
-  if (pending) DrawReadOut(g, shown);
+  if (reading.arc) PowerLED(*reading.arc);
+  if (!readOuts.empty()) DrawReadOut(g, readOuts.back());
   if (HasStopped || PressedStop) {
     g.SetForeColor(RGB(0, 0, 0));
     g.FillRect(0, 0, g.Width(), g.Height());

@@ -93,7 +93,7 @@ void Window1::ZeroOut(platform::Graphics& g) {
   // The current effect's idle picture, drawn at level 0 on g by the effects
   // whose entry asks for it, with the band counter's value after the loop
   // above; a stereo effect draws it for the left and then the right side.
-  auto fx = instruments::EffectContextOf(*this, g);
+  auto fx = instruments::EffectContextOf(*this, Viz(), g);
   if (!fx) return;
   const effects::EffectEntry* entry = effects::FindEffect(effects::EffectTable(), CurrentViz);
   if (!entry || !entry->drawsAtReset) return;

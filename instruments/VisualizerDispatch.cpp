@@ -13,18 +13,18 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 // Walks the passes of one frame: sets the counters as the paint does and
 // calls `pass` where the effect is called; `pass` may move the band counter
-// on (the band skip). Both counts are read again at every test; a counter
-// that has reached the 32-bit limit ends its loop, so no count can keep a
-// loop going for ever.
+// on (the band skip). nCounter counts bytes, four per level, from the first
+// level. A counter that has reached the 32-bit limit ends its loop, so no
+// count can keep a loop going for ever.
 template <typename Pass>
-void WalkPasses(const MeteringLevels& levels, int32_t& channel, int32_t& band, int32_t& nCounter,
+void WalkPasses(const LevelFrame& levels, int32_t& channel, int32_t& band, int32_t& nCounter,
                 double& freqValue, Pass&& pass) {
   nCounter = 0;
   channel = 0;
-  while (channel <= int64_t{levels.Channels()} - 1) {
+  while (channel <= int64_t{levels.channels} - 1) {
     band = 0;
-    while (band <= int64_t{levels.Bands()} - 1) {
-      freqValue = levels.LevelAt(nCounter);
+    while (band <= int64_t{levels.bands} - 1) {
+      freqValue = levels.LevelAt(nCounter / 4);
       pass();
       nCounter = static_cast<int32_t>(std::min<int64_t>(int64_t{nCounter} + 4, kMax));
       if (band == kMax) break;
@@ -37,7 +37,7 @@ void WalkPasses(const MeteringLevels& levels, int32_t& channel, int32_t& band, i
 
 // For an effect that wipes the whole picture when it draws: the number of
 // the last pass of the frame that wipes it (counted from 0), or -1.
-int64_t LastWipingPass(const MeteringLevels& levels, const effects::EffectEntry& entry) {
+int64_t LastWipingPass(const LevelFrame& levels, const effects::EffectEntry& entry) {
   int32_t channel = 0, band = 0, nCounter = 0;
   double freqValue = 0;
   int64_t pass = 0, last = -1;
@@ -51,7 +51,7 @@ int64_t LastWipingPass(const MeteringLevels& levels, const effects::EffectEntry&
 
 }  // namespace
 
-void RunVisualizerPasses(const MeteringLevels& levels, bool showViz, int32_t currentViz,
+void RunVisualizerPasses(const LevelFrame& levels, bool showViz, int32_t currentViz,
                          std::span<const effects::EffectEntry> table, effects::EffectContext& fx,
                          PassState s) {
   const effects::EffectEntry* entry = effects::FindEffect(table, currentViz);

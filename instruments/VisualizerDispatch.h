@@ -1,6 +1,6 @@
 #pragma once
 // The effect passes of one visualizer frame: the selected effect is called
-// once per band of every channel of the metering block.
+// once per band of every channel of the level frame.
 //
 // The loop counters are the main window's shared properties, handed in by
 // reference: the paint sets each before use, and the effects may raise the
@@ -15,6 +15,7 @@
 
 #include "effects/EffectContext.h"
 #include "effects/EffectTable.h"
+#include "instruments/LevelFrame.h"
 #include "instruments/MeteringLevels.h"
 
 namespace instruments {
@@ -31,8 +32,14 @@ struct PassState {
 // Runs every pass of one frame. While `showViz` is false the passes still
 // read the levels but call no effect. A `currentViz` with no entry in
 // `table` calls nothing.
-void RunVisualizerPasses(const MeteringLevels& levels, bool showViz, int32_t currentViz,
+void RunVisualizerPasses(const LevelFrame& levels, bool showViz, int32_t currentViz,
                          std::span<const effects::EffectEntry> table, effects::EffectContext& fx,
                          PassState state);
+// The same for the frame a metering block holds.
+inline void RunVisualizerPasses(const MeteringLevels& block, bool showViz, int32_t currentViz,
+                                std::span<const effects::EffectEntry> table, effects::EffectContext& fx,
+                                PassState state) {
+  RunVisualizerPasses(LevelFrame::FromLevels(block), showViz, currentViz, table, fx, state);
+}
 
 }  // namespace instruments

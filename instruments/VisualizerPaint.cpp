@@ -6,7 +6,6 @@
 
 #include "app/Window1.h"
 #include "effects/EffectTable.h"
-#include "instruments/MeteringLevels.h"
 #include "instruments/OptionKey.h"
 #include "instruments/VisualizerDispatch.h"
 #include "instruments/WindowEffects.h"
@@ -25,11 +24,11 @@ void Window1::Viz_Paint(platform::Canvas&, platform::Graphics& g) {
   gfx->SetForeColor(RGB(0, 0, 0));
   gfx->FillRect(0, 0, g.Width(), g.Height());
 
-  // Without a metering block (metering never started) there are no passes:
-  // the canvas gets the black picture.
-  if (auto fx = instruments::EffectContextOf(*this, *gfx)) {
+  // Without levels (metering never started) there are no passes: the canvas
+  // gets the black picture.
+  if (auto fx = instruments::EffectContextOf(*this, Viz(), *gfx)) {
     instruments::RunVisualizerPasses(
-        instruments::MeteringLevels(freqResults), ShowViz, CurrentViz, effects::EffectTable(), *fx,
+        levels, ShowViz, CurrentViz, effects::EffectTable(), *fx,
         instruments::PassState{channel, band, nCounter, freqValue, LastPeek, VizualFxName});
   }
 

@@ -1,6 +1,7 @@
 // After a track has ended: the next row as the play mode wants it.
 
 #include "app/Window1.h"
+#include "library/PlayModes.h"
 #include "library/Playback.h"
 #include "platform/Canvas.h"
 #include "platform/Exceptions.h"
@@ -10,6 +11,7 @@
 
 void Window1::CheckPlay() {
   try {
+    const int32_t ended = CurrentSong;
     CurrentSong += 1;
     ZeroOut(Viz()->GetGraphics());
     VideoPlayer()->SetVisible(false);
@@ -17,20 +19,17 @@ void Window1::CheckPlay() {
     Viz()->SetVisible(false);
 
     platform::Listbox& list = *ListBox2();
-    if (CurrentSong > list.ListCount() - 1) {
-      // Past the last row: stop here; the next PLAY starts from the top.
-      CurrentSong = 0;
+    const library::NextRow next = library::ChooseAfterTrackEnd(
+        list.ListCount(), CheckedRows(list), ended, library::PlayModeOf(*this),
+        [this](int32_t first, int32_t last) { return Randy->InRange(first, last); });
+    CurrentSong = next.currentSong;
+    if (next.kind == library::NextRow::kStop) {
+      // Past the last row: the next PLAY starts from the top.
       Timer1()->SetMode(platform::Timer::kModeOff);
       return;
     }
-    if (SelectPlay) {
-      const int32_t checked = FirstCheckedRow(list, CurrentSong);
-      // None from here on: the next tick looks one row further.
-      if (checked < 0) return;
-      CurrentSong = checked;
-    } else if (RNDPlay) {
-      CurrentSong = Randy->InRange(0, list.ListCount() - 1);
-    }
+    // None checked from here on: the next tick looks one row further.
+    if (next.kind == library::NextRow::kNoneFound) return;
 
     list.SetListIndex(CurrentSong);
     const int32_t rowsBefore = list.ListCount();

@@ -18,18 +18,6 @@ std::string OdometerText(double totalSeconds) {
   return platform::Format(std::floor(totalSeconds / 60.0) + seconds / 100.0, "000000000000000#.00");
 }
 
-void Window1::AdvanceMiles(double playedSeconds) {
-  const double played = std::isfinite(playedSeconds) && playedSeconds > 0 ? playedSeconds : 0.0;
-  double miles = TotalPastSeconds + played;
-  // Turning over, the odometer takes the total it counts from along, so it
-  // goes on from 0 instead of being set back to 0 on every tick.
-  if (miles > datafiles::kOdometerWrap) {
-    TotalPastSeconds -= datafiles::kOdometerWrap;
-    miles -= datafiles::kOdometerWrap;
-  }
-  Miles = miles;
-}
-
 void Window1::SaveMileage() {
   platform::FolderItem folder = DataFolder();
   if (folder.IsNone()) return;

@@ -6,6 +6,7 @@
 #include "app/Globe.h"
 #include "app/Vorn.h"
 #include "app/Window1.h"
+#include "instruments/LevelFrame.h"
 #include "library/Playback.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -117,6 +118,8 @@ void Window1::OpenMedia(const std::string& location) {
       block->SetInt32Value(0, kMeteredChannels);
       block->SetInt32Value(4, granted);
       freqResults = std::move(block);
+      // Until the first tick the instruments draw the new block's silence.
+      levels = instruments::LevelFrame::FromBlock(freqResults.get());
       Timer1()->SetMode(platform::Timer::kModeMultiple);
     }
 

@@ -3,20 +3,17 @@
 
 #include <cstdint>
 
-#include "app/Window1.h"
+#include "library/PlayModes.h"
 #include "platform/Listbox.h"
 #include "platform/MoviePlayer.h"
 
+class Window1;
+
 // The player of the media opened last: the video player while it holds a
 // picture, else the audio player.
-inline platform::MoviePlayer* ActivePlayer(const Window1& w) {
-  return w.hasvideo ? w.VideoPlayer() : w.AudioPlayer();
-}
+platform::MoviePlayer* ActivePlayer(const Window1& w);
 
-// The first row from `from` on whose check box (column 0) is set, or -1.
-inline int32_t FirstCheckedRow(const platform::Listbox& list, int32_t from) {
-  for (int32_t row = from < 0 ? 0 : from; row < list.ListCount(); ++row) {
-    if (list.CellCheck(row, 0)) return row;
-  }
-  return -1;
+// The check boxes (column 0) of the list's rows.
+inline library::RowChecked CheckedRows(const platform::Listbox& list) {
+  return [&list](int32_t row) { return list.CellCheck(row, 0); };
 }

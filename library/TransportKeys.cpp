@@ -1,6 +1,7 @@
 // The transport and play-mode keys: PLAY, STOP, PREV, NEXT, NORM, SELECT, RND.
 
 #include "app/Window1.h"
+#include "library/PlayModes.h"
 #include "library/Playback.h"
 #include "platform/KeyPress.h"
 #include "platform/Random.h"
@@ -21,20 +22,13 @@ void Window1::PlayBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
     return;
   }
   platform::Listbox& list = *ListBox2();
-  if (list.ListCount() == 0) {
+  const library::NextRow next =
+      library::ChooseForPlay(list.ListCount(), CheckedRows(list), CurrentSong, library::PlayModeOf(*this));
+  CurrentSong = next.currentSong;
+  if (next.kind != library::NextRow::kPlay) {
     key.SetFillColor(RGB(0, 0, 128));
     return;
   }
-  if (SelectPlay) {
-    const int32_t checked = FirstCheckedRow(list, CurrentSong);
-    if (checked < 0) {
-      key.SetFillColor(RGB(0, 0, 128));
-      return;
-    }
-    CurrentSong = checked;
-  }
-  // A row number from before rows were removed may lie past the end.
-  if (CurrentSong < 0 || CurrentSong > list.ListCount() - 1) CurrentSong = 0;
   StopBtn()->SetFillColor(RGB(128, 0, 0));
   list.SetListIndex(CurrentSong);
   OpenMedia(list.Cell(CurrentSong, 3));
@@ -45,16 +39,12 @@ bool Window1::PrevBtn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 }
 void Window1::PrevBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   platform::Listbox& list = *ListBox2();
-  if (list.ListCount() == 0) {
+  const library::NextRow previous = library::ChooseForPrev(list.ListCount(), CurrentSong);
+  if (previous.kind != library::NextRow::kPlay) {
     key.SetFillColor(RGB(216, 190, 0));
     return;
   }
-  CurrentSong -= 1;
-  if (CurrentSong < 0) {
-    CurrentSong = list.ListCount() - 1;
-  } else if (CurrentSong > list.ListCount() - 1) {
-    CurrentSong = 0;
-  }
+  CurrentSong = previous.currentSong;
   list.SetListIndex(CurrentSong);
   OpenMedia(list.Cell(CurrentSong, 3));
   ReleaseKey(*this, key, RGB(216, 190, 0));
@@ -65,12 +55,12 @@ bool Window1::NextButn_MouseDown(RoundRectangle& key, int32_t, int32_t) {
 }
 void Window1::NextButn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   platform::Listbox& list = *ListBox2();
-  if (list.ListCount() == 0) {
+  const library::NextRow next = library::ChooseForNext(list.ListCount(), CurrentSong);
+  if (next.kind != library::NextRow::kPlay) {
     key.SetFillColor(RGB(64, 128, 0));
     return;
   }
-  CurrentSong += 1;
-  if (CurrentSong < 0 || CurrentSong > list.ListCount() - 1) CurrentSong = 0;
+  CurrentSong = next.currentSong;
   list.SetListIndex(CurrentSong);
   OpenMedia(list.Cell(CurrentSong, 3));
   ReleaseKey(*this, key, RGB(64, 128, 0));

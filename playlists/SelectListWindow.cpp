@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/GreyFrame.h"
+#include "app/MainWindow.h"
 #include "app/layout/SelectListWindowLayout.h"
 #include "library/BackgroundTurns.h"
 #include "platform/Label.h"
@@ -232,7 +233,7 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
 }
 
 void SelectListWindow::SetPlayList() {
-  QPointer<Listbox> media(Window1::Instance().ListBox2());
+  QPointer<Listbox> media(mainwindow::MediaList());
   media->DeleteAllRows();
   // The media list's own paints and timers go on while it fills.
   BackgroundTurns turns;

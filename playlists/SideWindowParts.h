@@ -8,7 +8,7 @@
 
 #include "app/Globe.h"
 #include "app/Vorn.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "platform/Graphics.h"
 #include "platform/KeyPress.h"
 #include "platform/RoundRectangle.h"
@@ -32,6 +32,6 @@ inline void SayIfVoiceOn(const std::string& text) {
   if (GLOBE::VoiceOn) VORN::Say(text);
 }
 
-inline void Alert(const std::string& text) { Window1::Instance().AlertMessage(text); }
+inline void Alert(const std::string& text) { mainwindow::AlertMessage(text); }
 
 }  // namespace playlists

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "app/Backdrop.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "platform/HTMLViewer.h"
 #include "platform/LayoutRow.h"
 #include "prefs/layout/HelpWinLayout.h"
@@ -53,7 +53,7 @@ void HelpWin::Event_Open() {
   const platform::FolderItem page =
       resources.IsNone() ? platform::FolderItem() : resources.Child("help").Child("help.html");
   if (page.IsNone() || !page.Exists()) {
-    Window1::Instance().AlertMessage("Unable to find How to help file");
+    mainwindow::AlertMessage("Unable to find How to help file");
     // Closed before it was ever shown: the menu's Show then finds it closed.
     Close();
     return;

@@ -3,7 +3,8 @@
 
 #include "app/Globe.h"
 #include "app/GreyFrame.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
+#include "effects/VisualizerState.h"
 #include "library/SettingsFile.h"
 #include "platform/Conversion.h"
 #include "platform/Graphics.h"
@@ -34,7 +35,7 @@ struct Switch {
 
 bool& ScaniTunes() { return GLOBE::ScaniTunes; }
 bool& ScanVORN() { return GLOBE::ScanVORN; }
-bool& SwitchVizFX() { return Window1::Instance().SwitchVizFX; }
+bool& SwitchVizFX() { return mainwindow::Visualizer().SwitchVizFX; }
 bool& VoiceOn() { return GLOBE::VoiceOn; }
 
 // clang-format off
@@ -121,7 +122,7 @@ void PrefsWnd::ColorBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
 // Transparency
 
 void PrefsWnd::TransSlider_ValueChanged(platform::Slider& slider) {
-  Stealth(Window1::Instance(), slider.Value() / 10.0);
+  Stealth(mainwindow::Window(), slider.Value() / 10.0);
 }
 
 void PrefsWnd::Stealth(platform::Window& w, double x) {
@@ -157,7 +158,7 @@ void PrefsWnd::CancelBtn_MouseUp(RoundRectangle& key, int32_t, int32_t) {
   key.SetFillColor(kCancelResting);
   GLOBE::VoiceColor = defaultColor;
   GetPrefs();
-  Stealth(Window1::Instance(), GLOBE::StealthValue);
+  Stealth(mainwindow::Window(), GLOBE::StealthValue);
   UpdateNow();
   Close();
 }
@@ -183,8 +184,8 @@ void PrefsWnd::ShowSettings() {
 
 void PrefsWnd::Event_Paint(platform::Graphics& g) { DrawGreyFrame(*this, g); }
 
-void PrefsWnd::SavePref() { SettingsFile::Save(Window1::Instance().SwitchVizFX); }
+void PrefsWnd::SavePref() { SettingsFile::Save(mainwindow::Visualizer().SwitchVizFX); }
 
 void PrefsWnd::GetPrefs() {
-  if (SettingsFile::Load(Window1::Instance().SwitchVizFX, true)) Refresh();
+  if (SettingsFile::Load(mainwindow::Visualizer().SwitchVizFX, true)) Refresh();
 }

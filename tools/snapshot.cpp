@@ -20,6 +20,7 @@
 
 #include "app/StartUp.h"
 #include "app/Window1.h"
+#include "instruments/LevelFrame.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
@@ -87,6 +88,7 @@ bool GrabSideWindows(const QDir& out) {
 bool GrabPlaying(Window1& w, const QString& path) {
   w.freqResults = std::make_shared<platform::MemoryBlock>(8 + 4 * 60);
   music_script::Fill(*w.freqResults, 4);
+  w.levels = instruments::LevelFrame::FromBlock(w.freqResults.get());
   w.SoundTrack = std::make_shared<platform::SoundTrack>(std::weak_ptr<platform::Movie>(), 1, 2);
   w.NowPlaying = "--- Stereo Test Tone.ogg ---";
   w.XScroll = 6;

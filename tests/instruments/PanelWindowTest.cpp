@@ -15,6 +15,7 @@
 #include "WindowFixture.h"
 #include "app/Globe.h"
 #include "app/Window1.h"
+#include "instruments/LevelFrame.h"
 #include "instruments/OptionKey.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
@@ -45,6 +46,7 @@ class Panel : public MainWindowTest {
     channel0.insert(channel0.end(), channel1.begin(), channel1.end());
     w.freqResults = std::make_shared<platform::MemoryBlock>(
         testing_support::MeteringBlock(2, 30, channel0));
+    w.levels = instruments::LevelFrame::FromBlock(w.freqResults.get());
     w.SoundTrack = std::make_shared<platform::SoundTrack>(std::weak_ptr<platform::Movie>(), 1, 2);
   }
 

@@ -21,6 +21,7 @@
 #include "app/Globe.h"
 #include "app/Window1.h"
 #include "library/DataFileFormats.h"
+#include "library/PlaybackClock.h"
 #include "library/SettingsFile.h"
 #include "library/Songs.h"
 #include "platform/Label.h"
@@ -462,11 +463,11 @@ TEST_F(DataFiles, OdometerReaderTrustsNoValue) {
 }
 
 TEST_F(DataFiles, OdometerTurnsOverAndCountsOn) {
-  Window1& w = Window1::Instance();
+  PlaybackState w;
   w.TotalPastSeconds = 1e16 - 10;
   std::vector<double> miles;
   for (double position : {4.0, 14.0, 16.0, 20.0}) {
-    w.AdvanceMiles(position);
+    library::AdvanceMiles(w, position);
     miles.push_back(w.Miles);
   }
   EXPECT_EQ(miles, (std::vector<double>{1e16 - 6, 4, 6, 10}));

@@ -1,17 +1,15 @@
-// The media list's events, the playback tick and the players' events.
+// The playback tick and the players' events.
 
-#include <QCursor>
-#include <algorithm>
-#include <cmath>
 
 #include "app/Window1.h"
+#include "instruments/FrameReading.h"
+#include "instruments/LevelFrame.h"
 #include "library/Playback.h"
+#include "library/PlaybackClock.h"
 #include "platform/Canvas.h"
-#include "platform/Conversion.h"
 #include "platform/Format.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
-#include "platform/Listbox.h"
 #include "platform/MemoryBlock.h"
 #include "platform/Movie.h"
 #include "platform/MoviePlayer.h"
@@ -20,40 +18,8 @@
 
 using platform::RGB;
 
-// ---------------------------------------------------------------------------
-// The media list
-
-bool Window1::ListBox2_CellClick(platform::Listbox&, int32_t, int32_t, int32_t, int32_t) {
-  return false;
-}
-
-bool Window1::ListBox2_CellTextPaint(platform::Listbox&, platform::Graphics& g, int32_t, int32_t,
-                                     int32_t, int32_t) {
-  g.SetForeColor(platform::Color::FromHex(0xFFFFFF));
-  return false;
-}
-
-// Striped rows, following the row numbers.
-bool Window1::ListBox2_CellBackgroundPaint(platform::Listbox&, platform::Graphics& g, int32_t row,
-                                           int32_t) {
-  g.SetForeColor(platform::Color::FromHex(row % 2 == 0 ? 0x444444 : 0x545454));
-  g.FillRect(0, 0, g.Width(), g.Height());
-  return false;
-}
-
-void Window1::ListBox2_Change(platform::Listbox& list) {
-  TotalMedia()->SetText(platform::Format(list.ListCount(), "00000#"));
-}
-
-// A double-click on a title plays its row.
-void Window1::ListBox2_DoubleClick(platform::Listbox& list) {
-  const QPoint at = list.mapFromGlobal(QCursor::pos());
-  const int32_t row = list.RowFromXY(at.x(), at.y());
-  const int32_t column = list.ColumnFromXY(at.x(), at.y());
-  if (column != 1 || row < 0) return;
-  OpenMedia(list.Cell(row, 3));
-  CurrentSong = row;
-  StopBtn()->SetFillColor(RGB(128, 0, 0));
+platform::MoviePlayer* ActivePlayer(const Window1& w) {
+  return w.hasvideo ? w.VideoPlayer() : w.AudioPlayer();
 }
 
 // ---------------------------------------------------------------------------
@@ -104,13 +70,10 @@ void Window1::Timer1_Action(platform::Timer&) {
   if (!SoundTrack) return;
 
   platform::MoviePlayer* player = ActivePlayer(*this);
-  totsec = player->Position();
-  minutes = std::floor(totsec / 60.0);
-  seconds = (platform::Int32Or(totsec, 0) % 60) / 100.0;
   // The odometer: everything played before this track plus what this track
   // has played, which is its position unless it was started over or moved
   // back; past 1e16 seconds it turns over and counts on from 0.
-  AdvanceMiles(player->PlayedSeconds());
+  library::AdvanceClock(*this, player->Position(), player->PlayedSeconds());
   if (!Convertable) mileage()->SetText(OdometerText(Miles));
   if (!Convertable) PlayTime()->SetText(platform::Format(minutes + seconds, "00#.00"));
 
@@ -127,16 +90,9 @@ void Window1::Timer1_Action(platform::Timer&) {
   // repaint, and only the first ask of each counts: each is asked once, in
   // the order the loop first reaches it, and the loop counters are left as
   // the loop leaves them.
-  const int64_t channels = freqResults->Int32Value(0);
-  const int64_t bands = freqResults->Int32Value(4);
-  if (channels < 1) {
-    channel = 0;
-    return;
-  }
-  channel = static_cast<int32_t>(channels);
-  band = static_cast<int32_t>(std::max<int64_t>(bands, 0));
-  if (bands < 1) return;
-  AskForRepaints(*this, channels > 1);
+  const instruments::FrameRepaints repaints =
+      instruments::TakeFrame(*this, instruments::LevelFrame::FromBlock(freqResults.get(), totsec));
+  if (repaints.instruments) AskForRepaints(*this, repaints.rightEqualizer);
 }
 
 // ---------------------------------------------------------------------------
