@@ -38,12 +38,17 @@ QRect Difference(const QImage& a, const QImage& b) {
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The size is read once: QImage's accessors are calls the compiler cannot
+// take out of the loop. Each row's pixels are combined with AND, a loop
+// without branches that the compiler turns into vector instructions; a row
+// is opaque when every alpha byte, and so their AND, is 0xFF.
 bool EveryPixelOpaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
+  const int w = image.width(), h = image.height();
+  for (int y = 0; y < h; ++y) {
     const auto* p = reinterpret_cast<const quint32*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if ((p[x] >> 24) != 0xFF) return false;
-    }
+    quint32 all = 0xFFFFFFFFu;
+    for (int x = 0; x < w; ++x) all &= p[x];
+    if ((all >> 24) != 0xFF) return false;
   }
   return true;
 }

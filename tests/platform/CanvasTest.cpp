@@ -85,3 +85,35 @@ TEST(Canvas, OpaqueOnlyWhileItsPictureCoversEveryPixel) {
   testing_support::ProcessEvents(50);
   EXPECT_TRUE(w.canvas->testAttribute(Qt::WA_OpaquePaintEvent));
 }
+
+// One pixel short of full cover, wherever it lies (the first and last pixel
+// of the first and last row, the middle) and however little it lets through,
+// makes the canvas not opaque; with it covered again the canvas is opaque.
+TEST(Canvas, OnePixelThatLetsThroughMakesItNotOpaque) {
+  struct Case {
+    int x, y, alpha;
+  };
+  const Case cases[] = {{0, 0, 0}, {19, 0, 0}, {0, 9, 0}, {19, 9, 0}, {10, 5, 0}, {19, 9, 254}, {0, 0, 1}};
+  Painted painted;
+  CanvasWindow w(painted, true);
+  const Case* clear = nullptr;
+  w.canvas->Paint = [&](Canvas&, platform::Graphics& g) {
+    g.SetForeColor(painted.colour);
+    g.FillRect(0, 0, 20, 10);
+    if (clear) g.Image()->setPixel(clear->x, clear->y, qPremultiply(qRgba(0, 0, 255, clear->alpha)));
+  };
+  w.window.show();
+  testing_support::ProcessEvents(50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pixel " << c.x << "," << c.y << " alpha " << c.alpha);
+    clear = &c;
+    w.canvas->Invalidate();
+    testing_support::ProcessEvents(50);
+    EXPECT_EQ(qAlpha(w.canvas->Image().pixel(c.x, c.y)), c.alpha);
+    EXPECT_FALSE(w.canvas->testAttribute(Qt::WA_OpaquePaintEvent));
+    clear = nullptr;
+    w.canvas->Invalidate();
+    testing_support::ProcessEvents(50);
+    EXPECT_TRUE(w.canvas->testAttribute(Qt::WA_OpaquePaintEvent));
+  }
+}
