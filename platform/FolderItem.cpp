@@ -60,6 +60,23 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 }
 
 // An absolute path taken from decoded location text; none when it cannot be.
+// Whether an absolute path is already lexically normal: no empty, "." or
+// ".." component and no slash at its end (but for the root itself). Most
+// paths are, and normalising them is the costly part of making an item.
+bool LexicallyNormalAbsolute(const std::string& path) {
+  if (path.empty() || path.front() != '/') return false;
+  if (path.size() == 1) return true;
+  if (path.back() == '/') return false;
+  for (size_t start = 1;;) {
+    const size_t end = path.find('/', start);
+    const size_t length = (end == std::string::npos ? path.size() : end) - start;
+    if (length == 0) return false;
+    if (path[start] == '.' && (length == 1 || (length == 2 && path[start + 1] == '.'))) return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
 FolderItem ItemFromAbsoluteText(const std::string& path) {
   if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos) return FolderItem();
   return FolderItem(fs::path(path));
@@ -96,6 +113,10 @@ struct FolderItem::Listing {
 FolderItem::FolderItem(const fs::path& path) {
   const std::string& bytes = path.native();
   if (bytes.empty() || bytes.find('\0') != std::string::npos) return;
+  if (LexicallyNormalAbsolute(bytes)) {
+    path_ = path;
+    return;
+  }
   fs::path full = path;
   if (!full.is_absolute()) {
     std::error_code ec;

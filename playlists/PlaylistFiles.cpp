@@ -32,6 +32,7 @@ bool ReadFileInto(const platform::FolderItem& file, playlistformat::Reader& read
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (regular) {
+    reader.Expect(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
     // A small file is read in one piece (and one more read that finds its
     // end), a large one 64 KB at a time.
     const size_t size = std::min<size_t>(64 * 1024, static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);

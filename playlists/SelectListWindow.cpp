@@ -1,6 +1,7 @@
 #include "playlists/SelectListWindow.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -210,25 +211,44 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
       Location.push_back(std::move(entry.location));
     }
     readFrom_ = reference;
-    // The titles, one per line, shown a few thousand at a time.
-    constexpr size_t kLinesAtATime = 2000;
-    const std::string_view endOfLine = platform::EndOfLine();
     ListData()->SetText(std::string());
-    for (size_t first = 0; first < DisplayName.size(); first += kLinesAtATime) {
-      std::string lines;
-      for (size_t i = first; i < std::min(DisplayName.size(), first + kLinesAtATime); ++i) {
-        lines += DisplayName[i];
-        lines += endOfLine;
-      }
-      ListData()->AppendText(lines);
+    const uint64_t fill = ++fill_;
+    // The titles, one per line: the first ones before the message, the
+    // rest of a very long playlist afterwards, from the event loop.
+    for (size_t first = 0; first < std::min(DisplayName.size(), kTitlesAtOnce); first += kTitlesAtATime) {
+      AppendTitles(first);
       turns.Turn();
       if (!self) return;
     }
+    if (DisplayName.size() > kTitlesAtOnce) ShowTitlesLater(kTitlesAtOnce, fill);
   }
   if (!report.shown.empty()) {
     playlists::SayIfVoiceOn(report.spoken);
     playlists::Alert(report.shown);
   }
+}
+
+void SelectListWindow::AppendTitles(size_t first) {
+  const std::string_view endOfLine = platform::EndOfLine();
+  const size_t end = std::min(DisplayName.size(), first + kTitlesAtATime);
+  size_t length = 0;
+  for (size_t i = first; i < end; ++i) length += DisplayName[i].size() + endOfLine.size();
+  std::string lines;
+  lines.reserve(length);
+  for (size_t i = first; i < end; ++i) {
+    lines += DisplayName[i];
+    lines += endOfLine;
+  }
+  ListData()->AppendText(lines);
+}
+
+void SelectListWindow::ShowTitlesLater(size_t first, uint64_t fill) {
+  QTimer::singleShot(0, this, [this, first, fill] {
+    // A playlist read since then shows its own titles.
+    if (fill != fill_ || first >= DisplayName.size()) return;
+    AppendTitles(first);
+    if (first + kTitlesAtATime < DisplayName.size()) ShowTitlesLater(first + kTitlesAtATime, fill);
+  });
 }
 
 void SelectListWindow::SetPlayList() {
