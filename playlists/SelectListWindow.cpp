@@ -137,6 +137,9 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
       return;
     }
   }
+  // The picker closes once the entries are in the media list: titles not
+  // shown yet need not be.
+  ++fill_;
   SetPlayList();
   if (!self) return;
   UpdateNow();
