@@ -138,9 +138,9 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
     }
   }
   // The picker closes once the entries are in the media list: titles not
-  // shown yet need not be.
+  // shown yet need not be, and the entries themselves can go to the list.
   ++fill_;
-  SetPlayList();
+  FillMediaList(true);
   if (!self) return;
   UpdateNow();
   Close();
@@ -202,6 +202,8 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
   const playlistfiles::Report report = playlistfiles::ReportFor(read, file.DisplayName());
   if (read.readable) {
     std::vector<playlistformat::Entry>& entries = read.parsed.entries;
+    // Titles of a playlist read before are no longer shown.
+    const uint64_t fill = ++fill_;
     Location.clear();
     DisplayName.clear();
     Name.clear();
@@ -212,10 +214,13 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
       DisplayName.push_back(std::move(entry.title));
       Name.push_back(std::move(entry.fileName));
       Location.push_back(std::move(entry.location));
+      if (DisplayName.size() % 4096 == 0) {
+        turns.Turn();
+        if (!self) return;
+      }
     }
     readFrom_ = reference;
     ListData()->SetText(std::string());
-    const uint64_t fill = ++fill_;
     // The titles, one per line: the first ones before the message, the
     // rest of a very long playlist afterwards, from the event loop.
     for (size_t first = 0; first < std::min(DisplayName.size(), kTitlesAtOnce); first += kTitlesAtATime) {
@@ -254,14 +259,19 @@ void SelectListWindow::ShowTitlesLater(size_t first, uint64_t fill) {
   });
 }
 
-void SelectListWindow::SetPlayList() {
+void SelectListWindow::SetPlayList() { FillMediaList(false); }
+
+void SelectListWindow::FillMediaList(bool handOver) {
   QPointer<Listbox> media(Window1::Instance().ListBox2());
   media->DeleteAllRows();
   // The media list's own paints and timers go on while it fills.
   BackgroundTurns turns;
   for (size_t i = 0; i < DisplayName.size(); ++i) {
     if (!media) return;
-    media->AddRow({std::string(), DisplayName[i], Name[i], Location[i]});
+    if (handOver)
+      media->AddRow({std::string(), std::move(DisplayName[i]), std::move(Name[i]), std::move(Location[i])});
+    else
+      media->AddRow({std::string(), DisplayName[i], Name[i], Location[i]});
     turns.Turn();
   }
 }

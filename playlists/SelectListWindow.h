@@ -85,6 +85,9 @@ class SelectListWindow : public platform::Window {
 
  private:
   void ConnectEvents(platform::Control& control);
+  // SetPlayList; with `handOver` the entries are moved into the media list
+  // rather than copied, for a picker that closes right afterwards.
+  void FillMediaList(bool handOver);
 
   // Shows the titles of the entries from `first` on, kTitlesAtATime of
   // them, at the end of the content area; later, from the event loop, and
