@@ -229,8 +229,6 @@ Parsed Reader::Finish(bool cut) {
   inLine_ = lineTooLong_ = false;
   have_ = 0;
   full_ = true;
-  // Room made by Expect for many more entries than the file held.
-  if (result_.entries.capacity() > 2 * result_.entries.size() + 64) result_.entries.shrink_to_fit();
   return std::move(result_);
 }
 

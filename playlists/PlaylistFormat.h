@@ -83,8 +83,8 @@ class Reader {
 
   // Makes room at once for the entries of a file of `bytes` bytes, as many
   // as it could hold (an entry takes at least three line ends), so that the
-  // entries are never moved while they are read. The room that is not
-  // used is given back by Finish.
+  // entries are never moved while they are read. Room that no entry uses is
+  // never touched, so it takes address space but no memory.
   void Expect(size_t bytes);
   // Takes the next bytes of the file. False once the reader takes no more
   // (it has reached kMaxBytes or kMaxEntries): the rest need not be read.
