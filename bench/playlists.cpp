@@ -16,6 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,7 @@
 #include "platform/RoundRectangle.h"
 #include "platform/Services.h"
 #include "platform/SpecialFolder.h"
+#include "platform/TextArea.h"
 #include "platform/TextField.h"
 #include "playlists/ListsWindow.h"
 #include "playlists/PlaylistFiles.h"
@@ -191,7 +195,8 @@ BENCHMARK(BM_LoadPlaylistIntoMediaList)->Unit(benchmark::kMillisecond)->UseRealT
 
 // A click on a 100 MB playlist that is damaged throughout (text that is not
 // UTF-8 every thousand entries, a last entry cut short) and larger than the
-// reader takes: the time until its message has been given.
+// reader takes: the time until its message has been given, and then until
+// the last of its titles is shown (titles_after_ms).
 fs::path WriteDamaged() {
   const fs::path path = playlistfiles::PlaylistFolder().Path() / "Damaged";
   std::ofstream out(path, std::ios::binary);
@@ -206,7 +211,7 @@ fs::path WriteDamaged() {
 void BM_ClickDamagedHundredMB(benchmark::State& state) {
   const fs::path path = WriteDamaged();
   EventLoopWatch watch;
-  double rise = 0;
+  double rise = 0, titlesMs = 0;
   size_t entries = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -220,6 +225,15 @@ void BM_ClickDamagedHundredMB(benchmark::State& state) {
     picker.PlayLists()->CellClick(*picker.PlayLists(), row, 0, 1, 1);
     watch.Stop();
     state.PauseTiming();
+    // The titles beyond the first ones are shown after the message, from
+    // the event loop: the time until the last of them is there.
+    // (A line per title, and the empty one after the last.)
+    const QTextDocument& shown = *picker.ListData()->findChild<QPlainTextEdit*>()->document();
+    QElapsedTimer titles;
+    titles.start();
+    while (static_cast<size_t>(shown.blockCount()) <= picker.DisplayName.size() && titles.elapsed() < 10000)
+      QCoreApplication::processEvents();
+    titlesMs = static_cast<double>(titles.elapsed());
     rise = std::max(rise, StatusMB("VmHWM") - before);
     entries = picker.DisplayName.size();
     picker.Close();
@@ -230,6 +244,7 @@ void BM_ClickDamagedHundredMB(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(entries);
   state.counters["rss_rise_MB"] = rise;
   state.counters["max_gap_ms"] = static_cast<double>(watch.MaxGap());
+  state.counters["titles_after_ms"] = titlesMs;
 }
 BENCHMARK(BM_ClickDamagedHundredMB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

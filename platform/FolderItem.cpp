@@ -60,6 +60,23 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 }
 
 // An absolute path taken from decoded location text; none when it cannot be.
+// Whether an absolute path is already lexically normal: no empty, "." or
+// ".." component and no slash at its end (but for the root itself). Most
+// paths are, and normalising them is the costly part of making an item.
+bool LexicallyNormalAbsolute(const std::string& path) {
+  if (path.empty() || path.front() != '/') return false;
+  if (path.size() == 1) return true;
+  if (path.back() == '/') return false;
+  for (size_t start = 1;;) {
+    const size_t end = path.find('/', start);
+    const size_t length = (end == std::string::npos ? path.size() : end) - start;
+    if (length == 0) return false;
+    if (path[start] == '.' && (length == 1 || (length == 2 && path[start + 1] == '.'))) return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
 FolderItem ItemFromAbsoluteText(const std::string& path) {
   if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos) return FolderItem();
   return FolderItem(fs::path(path));
@@ -96,6 +113,10 @@ struct FolderItem::Listing {
 FolderItem::FolderItem(const fs::path& path) {
   const std::string& bytes = path.native();
   if (bytes.empty() || bytes.find('\0') != std::string::npos) return;
+  if (LexicallyNormalAbsolute(bytes)) {
+    path_ = path;
+    return;
+  }
   fs::path full = path;
   if (!full.is_absolute()) {
     std::error_code ec;
@@ -172,28 +193,50 @@ std::string FolderItem::GetSaveInfo() const {
   return reference;
 }
 
-FolderItem FolderItem::FromSaveInfo(std::string_view reference) {
-  if (reference.empty() || reference.front() != '/') return FolderItem();
-  return ItemFromAbsoluteText(PercentDecode(reference));
+namespace {
+
+// The absolute path that a file reference or a file URL spells, decoded but
+// not normalised; empty when it spells none.
+std::string SaveInfoText(std::string_view reference) {
+  if (reference.empty() || reference.front() != '/') return {};
+  return PercentDecode(reference);
 }
 
-FolderItem FolderItem::FromURL(std::string_view url) {
-  if (!StartsWithNoCase(url, "file:")) return FolderItem();
+std::string URLText(std::string_view url) {
+  if (!StartsWithNoCase(url, "file:")) return {};
   std::string_view rest = url.substr(5);
   if (rest.substr(0, 2) == "//") {
     rest.remove_prefix(2);
     const size_t slash = rest.find('/');
-    if (slash == std::string_view::npos) return FolderItem();
+    if (slash == std::string_view::npos) return {};
     const std::string_view host = rest.substr(0, slash);
-    if (!host.empty() && !(host.size() == 9 && StartsWithNoCase(host, "localhost"))) return FolderItem();
+    if (!host.empty() && !(host.size() == 9 && StartsWithNoCase(host, "localhost"))) return {};
     rest.remove_prefix(slash);
   }
-  if (rest.empty() || rest.front() != '/') return FolderItem();
-  return ItemFromAbsoluteText(PercentDecode(rest));
+  if (rest.empty() || rest.front() != '/') return {};
+  return PercentDecode(rest);
 }
 
+std::string LocationText(std::string_view location) {
+  return StartsWithNoCase(location, "file") ? URLText(location) : SaveInfoText(location);
+}
+
+}  // namespace
+
+FolderItem FolderItem::FromSaveInfo(std::string_view reference) {
+  return ItemFromAbsoluteText(SaveInfoText(reference));
+}
+
+FolderItem FolderItem::FromURL(std::string_view url) { return ItemFromAbsoluteText(URLText(url)); }
+
 FolderItem FolderItem::FromLocation(std::string_view location) {
-  return StartsWithNoCase(location, "file") ? FromURL(location) : FromSaveInfo(location);
+  return ItemFromAbsoluteText(LocationText(location));
+}
+
+std::string FolderItem::LocationPath(std::string_view location) {
+  std::string text = LocationText(location);
+  if (LexicallyNormalAbsolute(text) && text.find('\0') == std::string::npos) return text;
+  return ItemFromAbsoluteText(text).Path().native();
 }
 
 bool FolderItem::Exists() const {

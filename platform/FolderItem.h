@@ -84,6 +84,9 @@ class FolderItem {
   // A location string: FromURL when its first four characters are "file"
   // (any letter case), else FromSaveInfo.
   static FolderItem FromLocation(std::string_view location);
+  // The path of FromLocation(location) (empty for none), without making the
+  // item: for many locations at a time.
+  static std::string LocationPath(std::string_view location);
 
   // --- What is there --------------------------------------------------------
   // True when the path names an existing file or folder; a symbolic link

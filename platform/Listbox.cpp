@@ -543,11 +543,13 @@ int32_t Listbox::LastIndex() const {
 
 void Listbox::AddRow(const std::string& text) { AddRow(std::vector<std::string>{text}); }
 
-void Listbox::AddRow(const std::vector<std::string>& cells) {
+void Listbox::AddRow(const std::vector<std::string>& cells) { AddRow(std::vector<std::string>(cells)); }
+
+void Listbox::AddRow(std::vector<std::string>&& cells) {
   const int32_t before = ListCount();
   Model::Row row;
   row.id = model_->nextId++;
-  row.cells = cells;
+  row.cells = std::move(cells);
   if (row.cells.size() > static_cast<size_t>(kMaxColumns)) row.cells.resize(kMaxColumns);
   lastAddedId_ = row.id;
   ++mutating_;

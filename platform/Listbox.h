@@ -74,6 +74,8 @@ class Listbox : public RectControl, public TextStyled {
   void AddRow(const std::string& text);
   // Appends a row with the given cells from column 0 on.
   void AddRow(const std::vector<std::string>& cells);
+  // The same, taking over the cells instead of copying them.
+  void AddRow(std::vector<std::string>&& cells);
   // Removes the row; the later rows move up by one.
   void RemoveRow(int32_t row);
   // Removes the given rows (in any order; numbers out of range and repeats

@@ -32,6 +32,7 @@ bool ReadFileInto(const platform::FolderItem& file, playlistformat::Reader& read
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (regular) {
+    reader.Expect(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
     // A small file is read in one piece (and one more read that finds its
     // end), a large one 64 KB at a time.
     const size_t size = std::min<size_t>(64 * 1024, static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
@@ -61,11 +62,15 @@ class MediaFiles {
   MediaFiles& operator=(const MediaFiles&) = delete;
   ~MediaFiles() { Close(); }
 
-  bool Exists(const platform::FolderItem& media) {
-    if (media.IsNone()) return false;
-    const std::string& path = media.Path().native();
+  // Whether the file of a path (as FolderItem::Path gives it) exists; an
+  // empty path names none.
+  bool Exists(const std::string& path) {
+    if (path.empty()) return false;
     const size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) return media.Exists();
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) {
+      struct stat st {};
+      return ::stat(path.c_str(), &st) == 0;
+    }
     const std::string_view folder = std::string_view(path).substr(0, slash);
     const std::string_view name = std::string_view(path).substr(slash + 1);
     if (folder != folderPath_ || !opened_) {
@@ -210,7 +215,7 @@ ReadResult ReadPlaylist(const platform::FolderItem& file, const std::function<vo
   result.parsed = reader.Finish();
   MediaFiles mediaFiles;
   for (const playlistformat::Entry& entry : result.parsed.entries) {
-    if (!mediaFiles.Exists(platform::FolderItem::FromLocation(entry.location))) ++result.missingMedia;
+    if (!mediaFiles.Exists(platform::FolderItem::LocationPath(entry.location))) ++result.missingMedia;
     if (turn) turn();
   }
   return result;

@@ -1,6 +1,8 @@
 #include "playlists/PlaylistFormat.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace playlistformat {
@@ -42,9 +44,17 @@ enum class Invalid { Replace, Escape };
 // `text` as UTF-8: every byte that starts no well-formed sequence is
 // replaced by U+FFFD or written as "%XX". Sets *changed when one was.
 std::string MakeUtf8(std::string_view text, Invalid invalid, bool* changed) {
-  // Most text is well-formed: it is taken as it is.
+  // Most text is well-formed, and most of it ASCII, which is passed over
+  // eight bytes at a time: it is taken as it is.
   size_t i = 0;
   while (i < text.size()) {
+    while (i + 8 <= text.size()) {
+      uint64_t eight;
+      std::memcpy(&eight, text.data() + i, 8);
+      if (eight & 0x8080808080808080u) break;
+      i += 8;
+    }
+    if (i == text.size()) break;
     const size_t n = SequenceLength(text, i);
     if (n == 0) break;
     i += n;
@@ -128,6 +138,10 @@ std::string EncodePlaylist(const std::vector<Entry>& entries) {
 }
 
 Reader::Reader(std::function<void()> turn) : turn_(std::move(turn)) {}
+
+void Reader::Expect(size_t bytes) {
+  result_.entries.reserve(std::min(kMaxEntries, std::min(bytes, kMaxBytes) / 3 + 1));
+}
 
 bool Reader::Feed(std::string_view bytes) {
   if (full_) return false;

@@ -81,6 +81,11 @@ class Reader {
   // long read can let the event loop run.
   explicit Reader(std::function<void()> turn = {});
 
+  // Makes room at once for the entries of a file of `bytes` bytes, as many
+  // as it could hold (an entry takes at least three line ends), so that the
+  // entries are never moved while they are read. Room that no entry uses is
+  // never touched, so it takes address space but no memory.
+  void Expect(size_t bytes);
   // Takes the next bytes of the file. False once the reader takes no more
   // (it has reached kMaxBytes or kMaxEntries): the rest need not be read.
   bool Feed(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "playlists/SelectListWindow.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -137,7 +138,10 @@ void SelectListWindow::Select_Btn_MouseUp(RoundRectangle& key, int32_t, int32_t)
       return;
     }
   }
-  SetPlayList();
+  // The picker closes once the entries are in the media list: titles not
+  // shown yet need not be, and the entries themselves can go to the list.
+  ++fill_;
+  FillMediaList(true);
   if (!self) return;
   UpdateNow();
   Close();
@@ -199,6 +203,8 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
   const playlistfiles::Report report = playlistfiles::ReportFor(read, file.DisplayName());
   if (read.readable) {
     std::vector<playlistformat::Entry>& entries = read.parsed.entries;
+    // Titles of a playlist read before are no longer shown.
+    const uint64_t fill = ++fill_;
     Location.clear();
     DisplayName.clear();
     Name.clear();
@@ -209,22 +215,21 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
       DisplayName.push_back(std::move(entry.title));
       Name.push_back(std::move(entry.fileName));
       Location.push_back(std::move(entry.location));
+      if (DisplayName.size() % 4096 == 0) {
+        turns.Turn();
+        if (!self) return;
+      }
     }
     readFrom_ = reference;
-    // The titles, one per line, shown a few thousand at a time.
-    constexpr size_t kLinesAtATime = 2000;
-    const std::string_view endOfLine = platform::EndOfLine();
     ListData()->SetText(std::string());
-    for (size_t first = 0; first < DisplayName.size(); first += kLinesAtATime) {
-      std::string lines;
-      for (size_t i = first; i < std::min(DisplayName.size(), first + kLinesAtATime); ++i) {
-        lines += DisplayName[i];
-        lines += endOfLine;
-      }
-      ListData()->AppendText(lines);
+    // The titles, one per line: the first ones before the message, the
+    // rest of a very long playlist afterwards, from the event loop.
+    for (size_t first = 0; first < std::min(DisplayName.size(), kTitlesAtOnce); first += kTitlesAtATime) {
+      AppendTitles(first);
       turns.Turn();
       if (!self) return;
     }
+    if (DisplayName.size() > kTitlesAtOnce) ShowTitlesLater(kTitlesAtOnce, fill);
   }
   if (!report.shown.empty()) {
     playlists::SayIfVoiceOn(report.spoken);
@@ -232,14 +237,42 @@ void SelectListWindow::LoadListdata(const std::string& reference) {
   }
 }
 
-void SelectListWindow::SetPlayList() {
+void SelectListWindow::AppendTitles(size_t first) {
+  const std::string_view endOfLine = platform::EndOfLine();
+  const size_t end = std::min(DisplayName.size(), first + kTitlesAtATime);
+  size_t length = 0;
+  for (size_t i = first; i < end; ++i) length += DisplayName[i].size() + endOfLine.size();
+  std::string lines;
+  lines.reserve(length);
+  for (size_t i = first; i < end; ++i) {
+    lines += DisplayName[i];
+    lines += endOfLine;
+  }
+  ListData()->AppendText(lines);
+}
+
+void SelectListWindow::ShowTitlesLater(size_t first, uint64_t fill) {
+  QTimer::singleShot(0, this, [this, first, fill] {
+    // A playlist read since then shows its own titles.
+    if (fill != fill_ || first >= DisplayName.size()) return;
+    AppendTitles(first);
+    if (first + kTitlesAtATime < DisplayName.size()) ShowTitlesLater(first + kTitlesAtATime, fill);
+  });
+}
+
+void SelectListWindow::SetPlayList() { FillMediaList(false); }
+
+void SelectListWindow::FillMediaList(bool handOver) {
   QPointer<Listbox> media(mainwindow::MediaList());
   media->DeleteAllRows();
   // The media list's own paints and timers go on while it fills.
   BackgroundTurns turns;
   for (size_t i = 0; i < DisplayName.size(); ++i) {
     if (!media) return;
-    media->AddRow({std::string(), DisplayName[i], Name[i], Location[i]});
+    if (handOver)
+      media->AddRow({std::string(), std::move(DisplayName[i]), std::move(Name[i]), std::move(Location[i])});
+    else
+      media->AddRow({std::string(), DisplayName[i], Name[i], Location[i]});
     turns.Turn();
   }
 }

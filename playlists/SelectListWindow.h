@@ -85,8 +85,25 @@ class SelectListWindow : public platform::Window {
 
  private:
   void ConnectEvents(platform::Control& control);
+  // SetPlayList; with `handOver` the entries are moved into the media list
+  // rather than copied, for a picker that closes right afterwards.
+  void FillMediaList(bool handOver);
+
+  // Shows the titles of the entries from `first` on, kTitlesAtATime of
+  // them, at the end of the content area; later, from the event loop, and
+  // only while the titles of read number `fill` are being shown.
+  void AppendTitles(size_t first);
+  void ShowTitlesLater(size_t first, uint64_t fill);
+
+  // A click shows this many titles before it tells of any problem; the
+  // titles of a longer playlist follow, a few thousand at a time, while the
+  // window goes on answering (a text area takes a few microseconds a line).
+  static constexpr size_t kTitlesAtOnce = 20000;
+  static constexpr size_t kTitlesAtATime = 2000;
 
   // The file reference of the playlist that the entries came from; empty
   // while none has been read.
   std::string readFrom_;
+  // The number of the last read whose titles are shown.
+  uint64_t fill_ = 0;
 };

@@ -204,10 +204,20 @@ TEST_F(FolderItemTest, LocationTextsResolve) {
       {"music/relative.mp3", ""},
       {"", ""},
       {"fil", ""},
+      // Paths that are not normal are made so.
+      {"/music//a.mp3", "/music/a.mp3"},
+      {"/music/./a.mp3", "/music/a.mp3"},
+      {"/music/x/../a.mp3", "/music/a.mp3"},
+      {"/music/.hidden/..a", "/music/.hidden/..a"},
+      {"/music/", "/music"},
+      {"/music/..", "/"},
+      {"/", "/"},
+      {"file:///music/%2E%2E/a.mp3", "/a.mp3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
     EXPECT_EQ(FolderItem::FromLocation(c.location).NativePath(), c.path);
+    EXPECT_EQ(FolderItem::LocationPath(c.location), c.path);
   }
 }
 

@@ -162,6 +162,36 @@ TEST_F(Picker, ALongPlaylistShowsEveryTitleInOrder) {
             std::vector<std::string>{"The playlist \"long\": 4321 of its media files are missing."});
 }
 
+// The titles of a very long playlist go on appearing after its click; a
+// playlist clicked meanwhile shows only its own.
+TEST_F(Picker, AVeryLongPlaylistShowsEveryTitleOnceTheWindowHasRun) {
+  std::string bytes, content;
+  for (int i = 0; i < 25000; ++i) {
+    bytes += "Title " + std::to_string(i) + "\n\n/nowhere\n";
+    content += "Title " + std::to_string(i) + "\n";
+  }
+  WritePlaylist("a very long", bytes);
+  WritePlaylist("b short", "Short\n\n/nowhere\n");
+  Window1& w = StartPlayer(false, false, false);
+  SelectListWindow& picker = PressLoad(w);
+  platform::Listbox& list = *picker.PlayLists();
+  const int32_t longRow = list.Cell(0, 0) == "a very long" ? 0 : 1;
+  // Turns of the event loop, many more than the titles take.
+  const auto run = [] {
+    for (int i = 0; i < 100; ++i) testing_support::ProcessEvents();
+  };
+  ClickRow(list, longRow);
+  run();
+  EXPECT_EQ(picker.ListData()->Text(), content);
+  EXPECT_EQ(picker.DisplayName.size(), 25000u);
+
+  ClickRow(list, longRow);
+  ClickRow(list, 1 - longRow);
+  run();
+  EXPECT_EQ(picker.ListData()->Text(), "Short\n");
+  EXPECT_EQ(picker.DisplayName, std::vector<std::string>{"Short"});
+}
+
 TEST_F(Picker, SelectBringsTheEntriesInFileOrderUnticked) {
   std::string bytes;
   std::vector<Row> expected;
