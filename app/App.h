@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 
 class App : public platform::Application {
  public:

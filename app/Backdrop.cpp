@@ -1,6 +1,6 @@
 #include "app/Backdrop.h"
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 
 namespace {
 platform::FolderItem g_override;

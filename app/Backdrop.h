@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 // The Resources folder of the application bundle; a none item when the
 // executable's folder has no parent.

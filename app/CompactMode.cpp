@@ -8,9 +8,9 @@
 #include <QPropertyAnimation>
 
 #include "app/Window1.h"
-#include "platform/Canvas.h"
-#include "platform/Conversion.h"
-#include "platform/Oval.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Oval.h"
+#include "platform/numbers/Conversion.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 
 namespace FileTypes {
 

@@ -3,7 +3,7 @@
 // stored user settings, the main window's opacity for this run (never
 // stored) and the answer of the delete confirmation window.
 
-#include "platform/Color.h"
+#include "platform/drawing/Color.h"
 
 namespace GLOBE {
 

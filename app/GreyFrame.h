@@ -4,8 +4,8 @@
 // content area. Each draws it from its Paint event, so it lies beneath every
 // control and follows the window's size on every repaint.
 
-#include "platform/Graphics.h"
-#include "platform/Window.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/windows/Window.h"
 
 inline void DrawGreyFrame(const platform::Window& window, platform::Graphics& g) {
   g.SetForeColor(platform::Color::FromHex(0x555555));

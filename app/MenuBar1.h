@@ -3,7 +3,7 @@
 // Cut, Copy, Paste, Clear) and Help (V.O.R.N Help). It is both the
 // application's menu bar and the main window's.
 
-#include "platform/MenuItem.h"
+#include "platform/windows/MenuItem.h"
 
 class MenuBar1 : public platform::MenuBar {
  public:

@@ -6,8 +6,8 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/Window1.h"
-#include "platform/Fonts.h"
-#include "platform/MediaBackend.h"
+#include "platform/drawing/Fonts.h"
+#include "platform/media/MediaBackend.h"
 
 namespace {
 std::unique_ptr<App> g_app;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's start routine and its finalisation.
 
-#include "platform/Fonts.h"
+#include "platform/drawing/Fonts.h"
 
 // The panel's segment face fills its whole pixel size with its glyphs and is
 // wide; the read-outs were laid out for a face whose figures stood about

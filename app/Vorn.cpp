@@ -1,6 +1,6 @@
 #include "app/Vorn.h"
 
-#include "platform/Services.h"
+#include "platform/dialogs/Services.h"
 
 namespace VORN {
 

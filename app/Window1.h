@@ -11,8 +11,8 @@
 #include "effects/VisualizerState.h"
 #include "instruments/MeterState.h"
 #include "library/PlaybackState.h"
-#include "platform/Color.h"
-#include "platform/Window.h"
+#include "platform/drawing/Color.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 class Canvas;

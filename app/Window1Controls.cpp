@@ -3,17 +3,17 @@
 // class; nil for a name or index that is not registered.
 
 #include "app/Window1.h"
-#include "platform/Canvas.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Oval.h"
-#include "platform/PushButton.h"
-#include "platform/Rectangle.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Slider.h"
-#include "platform/TextField.h"
-#include "platform/Timer.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/Oval.h"
+#include "platform/controls/PushButton.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TextField.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/windows/Timer.h"
 
 // clang-format off
 platform::Rectangle* Window1::Rectangle12() const { return Find<platform::Rectangle>("Rectangle12"); }

@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "app/Window1.h"
-#include "platform/Canvas.h"
-#include "platform/ConnectEvent.h"
-#include "platform/Listbox.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Oval.h"
-#include "platform/PushButton.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Slider.h"
-#include "platform/Timer.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/Oval.h"
+#include "platform/controls/PushButton.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/Slider.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/windows/ConnectEvent.h"
+#include "platform/windows/Timer.h"
 
 namespace {
 

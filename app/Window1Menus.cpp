@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "app/Window1.h"
-#include "platform/MenuItem.h"
+#include "platform/windows/MenuItem.h"
 #include "prefs/HelpWin.h"
 #include "prefs/PrefsWnd.h"
 

@@ -5,9 +5,9 @@
 #include "app/StartUp.h"
 #include "app/Window1.h"
 #include "library/DataFolder.h"
-#include "platform/Application.h"
-#include "platform/QuitSignals.h"
-#include "platform/SingleInstance.h"
+#include "platform/core/Application.h"
+#include "platform/core/QuitSignals.h"
+#include "platform/core/SingleInstance.h"
 
 int main(int argc, char** argv) {
   platform::EventLoop loop(argc, argv);

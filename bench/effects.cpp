@@ -18,7 +18,7 @@
 
 #include "effects/EffectTable.h"
 #include "effects/UnlistedEffects.h"
-#include "platform/MemoryBlock.h"
+#include "platform/core/MemoryBlock.h"
 #include "tools/EffectStage.h"
 #include "tools/MusicScript.h"
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/Picture.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "app/Globe.h"
 #include "library/Scanners.h"
-#include "platform/Listbox.h"
-#include "platform/SpecialFolder.h"
+#include "platform/controls/Listbox.h"
+#include "platform/files/SpecialFolder.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "library/ITunesLibrary.h"
 #include "library/Scanners.h"
 #include "library/WholeFile.h"
-#include "platform/Listbox.h"
-#include "platform/SpecialFolder.h"
+#include "platform/controls/Listbox.h"
+#include "platform/files/SpecialFolder.h"
 
 namespace {
 

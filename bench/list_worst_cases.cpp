@@ -13,9 +13,9 @@
 
 #include "app/Window1.h"
 #include "library/AskWind.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Services.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/dialogs/Services.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/MediaBackend.h"
+#include "platform/media/MediaBackend.h"
 
 namespace media_bench {
 

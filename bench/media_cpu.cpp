@@ -32,13 +32,13 @@
 
 #include "app/Window1.h"
 #include "media_bench_support.h"
-#include "platform/FolderItem.h"
-#include "platform/Listbox.h"
-#include "platform/MemoryBlock.h"
-#include "platform/Movie.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Services.h"
-#include "platform/SoundTrack.h"
+#include "platform/controls/Listbox.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/FolderItem.h"
+#include "platform/media/Movie.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/media/SoundTrack.h"
 
 namespace {
 

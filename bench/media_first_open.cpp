@@ -25,12 +25,12 @@
 
 #include "app/Window1.h"
 #include "event_loop_watch.h"
-#include "platform/FolderItem.h"
-#include "platform/Listbox.h"
-#include "platform/MediaBackend.h"
-#include "platform/Movie.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Services.h"
+#include "platform/controls/Listbox.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/FolderItem.h"
+#include "platform/media/MediaBackend.h"
+#include "platform/media/Movie.h"
+#include "platform/media/MoviePlayer.h"
 
 namespace {
 

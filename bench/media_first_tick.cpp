@@ -5,10 +5,10 @@
 
 #include "app/Window1.h"
 #include "media_bench_support.h"
-#include "platform/FolderItem.h"
-#include "platform/Listbox.h"
-#include "platform/MemoryBlock.h"
-#include "platform/Services.h"
+#include "platform/controls/Listbox.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/FolderItem.h"
 
 namespace {
 

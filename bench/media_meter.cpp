@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/MediaMeter.h"
+#include "platform/media/MediaMeter.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // 33 rounded rectangles, 12 rectangles, 9 canvases, 3 sliders, 3 movie
 // players, 2 list boxes, 2 timers, a text field and a push button).
 
-#include "platform/LayoutRow.h"
-#include "platform/PropertyStream.h"
-#include "platform/PropertyTarget.h"
+#include "platform/windows/LayoutRow.h"
+#include "platform/windows/PropertyStream.h"
+#include "platform/windows/PropertyTarget.h"
 
 #include <benchmark/benchmark.h>
 

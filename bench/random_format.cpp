@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/Format.h"
-#include "platform/Random.h"
+#include "platform/numbers/Format.h"
+#include "platform/numbers/Random.h"
 
 namespace {
 

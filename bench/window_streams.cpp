@@ -9,9 +9,9 @@
 
 #include "app/Window1.h"
 #include "app/layout/MainWindowLayout.h"
-#include "platform/LayoutRow.h"
-#include "platform/PropertyStream.h"
-#include "platform/Services.h"
+#include "platform/dialogs/Services.h"
+#include "platform/windows/LayoutRow.h"
+#include "platform/windows/PropertyStream.h"
 
 namespace {
 

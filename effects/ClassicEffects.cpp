@@ -2,10 +2,10 @@
 
 #include "effects/EffectKit.h"
 #include "effects/Lightning.h"
-#include "platform/Conversion.h"
-#include "platform/Graphics.h"
-#include "platform/RGBSurface.h"
-#include "platform/Random.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/RGBSurface.h"
+#include "platform/numbers/Conversion.h"
+#include "platform/numbers/Random.h"
 
 namespace effects {
 

@@ -25,7 +25,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/drawing/Color.h"
 
 namespace platform {
 class Graphics;

@@ -13,11 +13,11 @@
 #include <string_view>
 
 #include "effects/EffectContext.h"
-#include "platform/Color.h"
-#include "platform/Conversion.h"
-#include "platform/Graphics.h"
-#include "platform/RGBSurface.h"
-#include "platform/Random.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/RGBSurface.h"
+#include "platform/numbers/Conversion.h"
+#include "platform/numbers/Random.h"
 
 namespace effects::kit {
 

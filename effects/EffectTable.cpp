@@ -27,7 +27,7 @@
 #include "effects/figures/SquareRootCurves.h"
 #include "effects/figures/StereoSpirals.h"
 #include "effects/figures/WhirlPool.h"
-#include "platform/Conversion.h"
+#include "platform/numbers/Conversion.h"
 
 namespace effects {
 

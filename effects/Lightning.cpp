@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/Conversion.h"
-#include "platform/Graphics.h"
-#include "platform/Random.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/numbers/Conversion.h"
+#include "platform/numbers/Random.h"
 
 namespace effects {
 

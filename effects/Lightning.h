@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "effects/EffectContext.h"
-#include "platform/Color.h"
+#include "platform/drawing/Color.h"
 
 namespace effects {
 

@@ -1,7 +1,7 @@
 #include "effects/VisualizerState.h"
 
-#include "platform/Picture.h"
-#include "platform/Random.h"
+#include "platform/drawing/Picture.h"
+#include "platform/numbers/Random.h"
 
 VisualizerState::VisualizerState() = default;
 VisualizerState::~VisualizerState() = default;

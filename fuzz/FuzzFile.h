@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/BinaryStream.h"
-#include "platform/FolderItem.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/files/FolderItem.h"
 
 namespace fuzz {
 

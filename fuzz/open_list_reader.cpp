@@ -7,7 +7,7 @@
 
 #include "FuzzFile.h"
 #include "library/DataFileFormats.h"
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto stream = fuzz::StreamOf(data, size);

@@ -1,7 +1,7 @@
 // The timed colour change of the visualizer effects.
 
 #include "app/Window1.h"
-#include "platform/Random.h"
+#include "platform/numbers/Random.h"
 
 void Window1::ChangeTimer_Action(platform::Timer&) {
   // The timer runs from the moment the window is built; until the opening

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "instruments/PanelRules.h"
-#include "platform/Conversion.h"
+#include "platform/numbers/Conversion.h"
 
 namespace instruments {
 

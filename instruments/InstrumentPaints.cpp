@@ -10,10 +10,10 @@
 #include "app/Window1.h"
 #include "instruments/FrameReading.h"
 #include "instruments/PanelRules.h"
-#include "platform/Canvas.h"
-#include "platform/Format.h"
-#include "platform/Graphics.h"
-#include "platform/Slider.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Slider.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/numbers/Format.h"
 
 using platform::Color;
 using platform::RGB;

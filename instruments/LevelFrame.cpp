@@ -1,7 +1,7 @@
 #include "instruments/LevelFrame.h"
 
 #include "instruments/MeteringLevels.h"
-#include "platform/MemoryBlock.h"
+#include "platform/core/MemoryBlock.h"
 
 namespace instruments {
 

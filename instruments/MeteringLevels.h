@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/MemoryBlock.h"
+#include "platform/core/MemoryBlock.h"
 
 namespace instruments {
 

@@ -7,10 +7,10 @@
 #include "effects/EffectTable.h"
 #include "instruments/PanelRules.h"
 #include "instruments/WindowEffects.h"
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
-#include "platform/Oval.h"
-#include "platform/Slider.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Oval.h"
+#include "platform/controls/Slider.h"
+#include "platform/drawing/Graphics.h"
 
 using platform::Color;
 using platform::RGB;

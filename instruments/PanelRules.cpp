@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Conversion.h"
-#include "platform/Format.h"
+#include "platform/numbers/Conversion.h"
+#include "platform/numbers/Format.h"
 
 namespace instruments {
 

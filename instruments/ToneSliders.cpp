@@ -3,9 +3,9 @@
 
 #include "app/Window1.h"
 #include "instruments/PanelRules.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
-#include "platform/SoundTrack.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Slider.h"
+#include "platform/media/SoundTrack.h"
 
 void Window1::TrebSlider_ValueChanged(platform::Slider& slider) {
   if (SoundTrack) SoundTrack->SetTreble(slider.Value());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace instruments {
 

@@ -4,12 +4,12 @@
 #include <QString>
 
 #include "app/Window1.h"
-#include "platform/Conversion.h"
-#include "platform/Canvas.h"
-#include "platform/Label.h"
-#include "platform/PushButton.h"
-#include "platform/RoundRectangle.h"
-#include "platform/TextField.h"
+#include "platform/numbers/Conversion.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PushButton.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/TextField.h"
 
 using platform::RGB;
 

@@ -9,10 +9,10 @@
 #include "instruments/OptionKey.h"
 #include "instruments/VisualizerDispatch.h"
 #include "instruments/WindowEffects.h"
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
-#include "platform/Label.h"
-#include "platform/Picture.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Label.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/Picture.h"
 
 using platform::RGB;
 

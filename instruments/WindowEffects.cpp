@@ -1,6 +1,6 @@
 #include "instruments/WindowEffects.h"
 
-#include "platform/Canvas.h"
+#include "platform/controls/Canvas.h"
 
 namespace instruments {
 

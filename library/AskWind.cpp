@@ -4,10 +4,10 @@
 
 #include "app/Globe.h"
 #include "app/Vorn.h"
-#include "app/layout/AskWindLayout.h"
-#include "platform/Label.h"
-#include "platform/LayoutRow.h"
-#include "platform/RoundRectangle.h"
+#include "library/layout/AskWindLayout.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/windows/LayoutRow.h"
 
 using platform::RGB;
 using platform::RoundRectangle;

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 class Label;

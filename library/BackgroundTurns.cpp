@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 
 BackgroundTurns::BackgroundTurns() { sinceLast_.start(); }
 

@@ -3,11 +3,11 @@
 #include "app/Window1.h"
 #include "library/PlayModes.h"
 #include "library/Playback.h"
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
-#include "platform/Random.h"
-#include "platform/Services.h"
-#include "platform/Timer.h"
+#include "platform/controls/Canvas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/dialogs/Services.h"
+#include "platform/numbers/Random.h"
+#include "platform/windows/Timer.h"
 
 void Window1::CheckPlay() {
   try {

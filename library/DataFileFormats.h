@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/BinaryStream.h"
-#include "platform/Color.h"
+#include "platform/drawing/Color.h"
+#include "platform/files/BinaryStream.h"
 
 namespace datafiles {
 

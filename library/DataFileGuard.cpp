@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/Services.h"
+#include "platform/dialogs/Services.h"
 
 namespace DataFileGuard {
 

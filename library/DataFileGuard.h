@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/BinaryStream.h"
-#include "platform/FolderItem.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/files/FolderItem.h"
 
 namespace DataFileGuard {
 

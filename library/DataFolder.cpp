@@ -1,7 +1,7 @@
 #include "library/DataFolder.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/SpecialFolder.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/SpecialFolder.h"
 
 platform::FolderItem DataFolder() { return platform::SpecialFolder::Preferences().Child("VORN"); }
 

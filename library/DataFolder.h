@@ -3,7 +3,7 @@
 // (~/.config/VORN), which holds the settings file "Settings.vorn", the
 // odometer file "Mileage.vorn" and the open-list file "List.vorn".
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 // The data folder, whether or not it exists; none when the preferences
 // folder cannot be named.

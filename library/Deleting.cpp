@@ -14,11 +14,11 @@
 #include "app/Window1.h"
 #include "library/AskWind.h"
 #include "library/Songs.h"
-#include "platform/Canvas.h"
-#include "platform/FolderItem.h"
-#include "platform/KeyPress.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/files/FolderItem.h"
+#include "platform/windows/KeyPress.h"
 
 using platform::RGB;
 using platform::RoundRectangle;

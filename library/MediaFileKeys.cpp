@@ -10,10 +10,10 @@
 #include "app/Window1.h"
 #include "library/Scanners.h"
 #include "library/Songs.h"
-#include "platform/KeyPress.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Services.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/dialogs/Services.h"
+#include "platform/windows/KeyPress.h"
 
 using platform::RGB;
 using platform::RoundRectangle;

@@ -4,11 +4,11 @@
 #include <QCursor>
 
 #include "app/Window1.h"
-#include "platform/Format.h"
-#include "platform/Graphics.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/numbers/Format.h"
 
 using platform::RGB;
 

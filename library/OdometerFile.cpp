@@ -7,10 +7,10 @@
 #include "library/DataFileFormats.h"
 #include "library/DataFileGuard.h"
 #include "library/DataFolder.h"
-#include "platform/BinaryStream.h"
-#include "platform/Format.h"
-#include "platform/Label.h"
-#include "platform/Services.h"
+#include "platform/controls/Label.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/numbers/Format.h"
 
 // Whole minutes before the point, the remaining seconds as its two digits.
 std::string OdometerText(double totalSeconds) {

@@ -9,9 +9,9 @@
 #include "library/DataFileGuard.h"
 #include "library/DataFolder.h"
 #include "library/Songs.h"
-#include "platform/BinaryStream.h"
-#include "platform/Listbox.h"
-#include "platform/Services.h"
+#include "platform/controls/Listbox.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/BinaryStream.h"
 
 namespace {
 

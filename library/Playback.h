@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "library/PlayModes.h"
-#include "platform/Listbox.h"
-#include "platform/MoviePlayer.h"
+#include "platform/controls/Listbox.h"
+#include "platform/media/MoviePlayer.h"
 
 class Window1;
 

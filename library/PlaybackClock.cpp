@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "library/DataFileFormats.h"
-#include "platform/Conversion.h"
+#include "platform/numbers/Conversion.h"
 
 namespace library {
 

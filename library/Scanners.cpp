@@ -12,10 +12,10 @@
 #include "library/DataFolder.h"
 #include "library/ITunesLibrary.h"
 #include "library/WholeFile.h"
-#include "platform/Exceptions.h"
-#include "platform/Listbox.h"
-#include "platform/Services.h"
-#include "platform/SpecialFolder.h"
+#include "platform/controls/Listbox.h"
+#include "platform/core/Exceptions.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/SpecialFolder.h"
 
 namespace {
 

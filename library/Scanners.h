@@ -5,7 +5,7 @@
 // they never remove, select or sort rows, so the same code fills the media
 // list and the playlist editor's music list.
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 namespace platform {
 class Listbox;

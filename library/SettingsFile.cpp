@@ -5,8 +5,8 @@
 #include "library/DataFileFormats.h"
 #include "library/DataFileGuard.h"
 #include "library/DataFolder.h"
-#include "platform/BinaryStream.h"
-#include "platform/Services.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/BinaryStream.h"
 
 namespace SettingsFile {
 

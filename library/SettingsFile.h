@@ -12,7 +12,7 @@
 //   PrefsWnd::SavePref: SettingsFile::Save(Window1::Instance().SwitchVizFX);
 //   PrefsWnd::GetPrefs: if (SettingsFile::Load(Window1::Instance().SwitchVizFX, true)) Refresh();
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 namespace SettingsFile {
 

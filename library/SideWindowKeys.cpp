@@ -1,8 +1,8 @@
 // The keys that open the side windows: SYS, PREF, MAKE and LOAD.
 
 #include "app/Window1.h"
-#include "platform/KeyPress.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/windows/KeyPress.h"
 #include "playlists/ListsWindow.h"
 #include "playlists/SelectListWindow.h"
 #include "prefs/AboutWind.h"

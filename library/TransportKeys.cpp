@@ -3,9 +3,9 @@
 #include "app/Window1.h"
 #include "library/PlayModes.h"
 #include "library/Playback.h"
-#include "platform/KeyPress.h"
-#include "platform/Random.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/numbers/Random.h"
+#include "platform/windows/KeyPress.h"
 
 using platform::Color;
 using platform::RGB;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 class WholeFile {
  public:

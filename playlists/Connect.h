@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "platform/ConnectEvent.h"
-#include "platform/Control.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Window.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/windows/ConnectEvent.h"
+#include "platform/windows/Window.h"
 
 namespace playlists {
 

@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "app/GreyFrame.h"
-#include "app/layout/ListsWindowLayout.h"
 #include "library/BackgroundTurns.h"
 #include "library/DataFolder.h"
 #include "library/Scanners.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/PushButton.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Services.h"
-#include "platform/TextField.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/PushButton.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/TextField.h"
+#include "platform/dialogs/Services.h"
 #include "playlists/Connect.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/SideWindowParts.h"
+#include "playlists/layout/ListsWindowLayout.h"
 
 using platform::Color;
 using platform::Listbox;

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 class Graphics;

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
-#include "platform/SpecialFolder.h"
-#include "platform/TextStream.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/SpecialFolder.h"
+#include "platform/files/TextStream.h"
 
 namespace playlistfiles {
 

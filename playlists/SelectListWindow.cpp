@@ -7,17 +7,17 @@
 
 #include "app/GreyFrame.h"
 #include "app/MainWindow.h"
-#include "app/layout/SelectListWindowLayout.h"
 #include "library/BackgroundTurns.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Services.h"
-#include "platform/TextArea.h"
-#include "platform/TextStream.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/TextArea.h"
+#include "platform/dialogs/Services.h"
+#include "platform/files/TextStream.h"
 #include "playlists/Connect.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/SideWindowParts.h"
+#include "playlists/layout/SelectListWindowLayout.h"
 
 using platform::Color;
 using platform::Listbox;

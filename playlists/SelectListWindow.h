@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 class Graphics;

@@ -9,10 +9,10 @@
 #include "app/Globe.h"
 #include "app/Vorn.h"
 #include "app/MainWindow.h"
-#include "platform/Graphics.h"
-#include "platform/KeyPress.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Window.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/windows/KeyPress.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/windows/Window.h"
 
 namespace playlists {
 

@@ -3,11 +3,11 @@
 #include "app/Globe.h"
 #include "app/GreyFrame.h"
 #include "app/Vorn.h"
-#include "platform/ConnectEvent.h"
-#include "platform/Graphics.h"
-#include "platform/Label.h"
-#include "platform/LayoutRow.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/windows/ConnectEvent.h"
+#include "platform/windows/LayoutRow.h"
 #include "prefs/layout/AboutWindLayout.h"
 
 using platform::Color;

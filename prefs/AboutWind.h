@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 class Graphics;

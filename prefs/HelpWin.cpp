@@ -5,8 +5,8 @@
 
 #include "app/Backdrop.h"
 #include "app/MainWindow.h"
-#include "platform/HTMLViewer.h"
-#include "platform/LayoutRow.h"
+#include "platform/controls/HTMLViewer.h"
+#include "platform/windows/LayoutRow.h"
 #include "prefs/layout/HelpWinLayout.h"
 
 using platform::HTMLViewer;

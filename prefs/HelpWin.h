@@ -7,7 +7,7 @@
 // At most one exists: Instance() returns the open one or builds a new one,
 // which loads the page afresh.
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 class HTMLViewer;

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/ConnectEvent.h"
-#include "platform/Label.h"
-#include "platform/LayoutRow.h"
-#include "platform/Rectangle.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Slider.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/Slider.h"
+#include "platform/windows/ConnectEvent.h"
+#include "platform/windows/LayoutRow.h"
 #include "prefs/layout/PrefsWndLayout.h"
 
 using platform::ControlClass;

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "platform/Color.h"
-#include "platform/Window.h"
+#include "platform/drawing/Color.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 class Graphics;

@@ -14,11 +14,11 @@
 #include "effects/UnlistedEffects.h"
 #include "instruments/MeteringLevels.h"
 #include "instruments/VisualizerDispatch.h"
-#include "platform/Color.h"
-#include "platform/Graphics.h"
-#include "platform/MemoryBlock.h"
-#include "platform/Picture.h"
-#include "platform/Random.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/Picture.h"
+#include "platform/numbers/Random.h"
 
 namespace effect_stage {
 

@@ -5,7 +5,7 @@
 // benchmarks and the pictures of the effects play it in a loop, so that
 // every effect is seen and timed at the levels music gives.
 
-#include "platform/MemoryBlock.h"
+#include "platform/core/MemoryBlock.h"
 
 namespace music_script {
 

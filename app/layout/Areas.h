@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/LayoutRow.h"
+#include "platform/windows/LayoutRow.h"
 
 namespace layout::areas {
 

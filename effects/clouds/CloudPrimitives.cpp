@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Conversion.h"
-#include "platform/RGBSurface.h"
-#include "platform/Random.h"
+#include "platform/drawing/RGBSurface.h"
+#include "platform/numbers/Conversion.h"
+#include "platform/numbers/Random.h"
 
 namespace effects::clouds {
 

@@ -10,9 +10,9 @@
 
 #include "effects/EffectContext.h"
 #include "effects/EffectKit.h"
-#include "platform/Color.h"
-#include "platform/Conversion.h"
-#include "platform/RGBSurface.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/RGBSurface.h"
+#include "platform/numbers/Conversion.h"
 
 namespace platform {
 class Random;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "effects/clouds/CloudPrimitives.h"
-#include "platform/Color.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

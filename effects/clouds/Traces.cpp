@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "effects/clouds/CloudPrimitives.h"
-#include "platform/Color.h"
-#include "platform/Conversion.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/numbers/Conversion.h"
 
 namespace effects {
 

@@ -4,7 +4,7 @@
 
 #include "effects/EffectKit.h"
 #include "effects/figures/CurveKit.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

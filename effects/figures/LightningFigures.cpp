@@ -6,7 +6,7 @@
 
 #include "effects/Lightning.h"
 #include "effects/figures/CurveKit.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

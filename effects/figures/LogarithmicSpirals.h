@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "effects/EffectContext.h"
-#include "platform/Color.h"
+#include "platform/drawing/Color.h"
 
 namespace effects {
 

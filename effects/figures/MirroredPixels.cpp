@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "effects/figures/CurveKit.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "effects/figures/FigureTools.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

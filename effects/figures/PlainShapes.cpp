@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "effects/figures/CurveKit.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

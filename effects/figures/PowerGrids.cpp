@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "effects/figures/FigureTools.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

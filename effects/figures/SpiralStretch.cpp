@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "effects/figures/CurveKit.h"
-#include "platform/Conversion.h"
+#include "platform/numbers/Conversion.h"
 
 namespace effects {
 

@@ -6,7 +6,7 @@
 #include "effects/figures/PentagonEffects.h"
 #include "effects/figures/PixelSpirals.h"
 #include "effects/figures/PowerGrids.h"
-#include "platform/Conversion.h"
+#include "platform/numbers/Conversion.h"
 
 namespace effects {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "effects/figures/FigureTools.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace effects {
 

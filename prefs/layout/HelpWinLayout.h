@@ -1,7 +1,7 @@
 #pragma once
 // The design data of the help window: its own row and its one control.
 
-#include "platform/LayoutRow.h"
+#include "platform/windows/LayoutRow.h"
 
 namespace layout {
 

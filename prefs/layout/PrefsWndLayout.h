@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/LayoutRow.h"
+#include "platform/windows/LayoutRow.h"
 
 namespace layout {
 

@@ -11,9 +11,9 @@
 
 #include "WindowFixture.h"
 #include "app/Window1.h"
-#include "platform/Label.h"
-#include "platform/ShapeControl.h"
-#include "platform/Timer.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ShapeControl.h"
+#include "platform/windows/Timer.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "WindowFixture.h"
 #include "app/Window1.h"
-#include "platform/Label.h"
-#include "platform/LayoutRow.h"
-#include "platform/Oval.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Timer.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Oval.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/windows/LayoutRow.h"
+#include "platform/windows/Timer.h"
 
 namespace {
 

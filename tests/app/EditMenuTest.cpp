@@ -16,10 +16,10 @@
 
 #include "WindowFixture.h"
 #include "app/Window1.h"
-#include "platform/HTMLViewer.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
-#include "platform/TextField.h"
+#include "platform/controls/HTMLViewer.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/TextField.h"
 #include "playlists/ListsWindow.h"
 #include "prefs/HelpWin.h"
 

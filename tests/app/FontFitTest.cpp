@@ -19,8 +19,8 @@
 #include "prefs/AboutWind.h"
 #include "prefs/HelpWin.h"
 #include "prefs/PrefsWnd.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
+#include "platform/drawing/Fonts.h"
+#include "platform/controls/Label.h"
 
 namespace {
 

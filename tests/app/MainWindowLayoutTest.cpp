@@ -15,8 +15,8 @@
 
 #include "app/layout/Areas.h"
 #include "app/layout/MainWindowLayout.h"
-#include "platform/LayoutRow.h"
-#include "platform/PropertyStream.h"
+#include "platform/windows/LayoutRow.h"
+#include "platform/windows/PropertyStream.h"
 
 namespace {
 

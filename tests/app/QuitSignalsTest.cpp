@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "library/DataFolder.h"
-#include "platform/Application.h"
-#include "platform/SingleInstance.h"
+#include "platform/core/Application.h"
+#include "platform/core/SingleInstance.h"
 
 namespace {
 

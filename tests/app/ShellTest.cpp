@@ -16,11 +16,11 @@
 #include "app/FileTypes.h"
 #include "app/Vorn.h"
 #include "app/Window1.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/MenuItem.h"
-#include "platform/Timer.h"
-#include "platform/Services.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/windows/MenuItem.h"
+#include "platform/windows/Timer.h"
+#include "platform/dialogs/Services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "WindowFixture.h"
 #include "app/Window1.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/RoundRectangle.h"
 #include "playlists/ListsWindow.h"
 #include "playlists/SelectListWindow.h"
 #include "prefs/AboutWind.h"

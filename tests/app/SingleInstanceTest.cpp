@@ -1,7 +1,7 @@
 // One running copy per user: a second start of the player hands over to the
 // running copy and ends.
 
-#include "platform/SingleInstance.h"
+#include "platform/core/SingleInstance.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,7 +14,7 @@
 #include <fstream>
 
 #include "library/DataFolder.h"
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../instruments/EffectScene.h"
-#include "platform/Color.h"
-#include "platform/Random.h"
+#include "platform/drawing/Color.h"
+#include "platform/numbers/Random.h"
 
 namespace curve_tests {
 

@@ -10,7 +10,7 @@
 #include "effects/figures/GridMembers.h"
 #include "effects/figures/LightningFigures.h"
 #include "effects/figures/PlainShapes.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

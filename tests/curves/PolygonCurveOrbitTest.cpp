@@ -13,7 +13,7 @@
 #include "effects/figures/OrbitDots.h"
 #include "effects/figures/PolygonWheels.h"
 #include "effects/figures/SquareRootCurves.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "effects/EffectContext.h"
-#include "platform/Color.h"
-#include "platform/Graphics.h"
-#include "platform/MemoryBlock.h"
-#include "platform/Picture.h"
-#include "platform/RGBSurface.h"
-#include "platform/Random.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/Picture.h"
+#include "platform/drawing/RGBSurface.h"
+#include "platform/numbers/Random.h"
 
 namespace testing_support {
 

@@ -10,7 +10,7 @@
 
 #include "instruments/FrameReading.h"
 #include "instruments/LevelFrame.h"
-#include "platform/MemoryBlock.h"
+#include "platform/core/MemoryBlock.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "effects/UnlistedEffects.h"
 #include "instruments/MeteringLevels.h"
 #include "instruments/VisualizerDispatch.h"
-#include "platform/Graphics.h"
-#include "platform/Random.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/numbers/Random.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "library/PlaybackClock.h"
 #include "library/SettingsFile.h"
 #include "library/Songs.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
 
 namespace {
 

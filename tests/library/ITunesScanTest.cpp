@@ -11,7 +11,7 @@
 #include "app/Globe.h"
 #include "library/ITunesLibrary.h"
 #include "library/Scanners.h"
-#include "platform/Listbox.h"
+#include "platform/controls/Listbox.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/Listbox.h"
-#include "platform/SpecialFolder.h"
+#include "platform/controls/Listbox.h"
+#include "platform/files/SpecialFolder.h"
 
 namespace library_test {
 

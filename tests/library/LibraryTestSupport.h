@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 namespace platform {
 class Listbox;

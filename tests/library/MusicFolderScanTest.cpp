@@ -12,10 +12,10 @@
 #include "app/Globe.h"
 #include "app/Window1.h"
 #include "library/Scanners.h"
-#include "platform/Exceptions.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

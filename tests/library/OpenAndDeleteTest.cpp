@@ -14,10 +14,10 @@
 #include "app/Window1.h"
 #include "library/AskWind.h"
 #include "library/Songs.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/Oval.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/Oval.h"
+#include "platform/controls/RoundRectangle.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include "MediaFiles.h"
 #include "WindowFixture.h"
 #include "app/Window1.h"
-#include "platform/Listbox.h"
-#include "platform/Timer.h"
-#include "platform/FolderItem.h"
-#include "platform/MemoryBlock.h"
-#include "platform/Movie.h"
-#include "platform/MoviePlayer.h"
-#include "platform/SoundTrack.h"
+#include "platform/controls/Listbox.h"
+#include "platform/windows/Timer.h"
+#include "platform/files/FolderItem.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/media/Movie.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/media/SoundTrack.h"
 
 using namespace media_files;
 using platform::Movie;

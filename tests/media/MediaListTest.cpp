@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "PlaybackFixture.h"
-#include "platform/Color.h"
-#include "platform/Graphics.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Graphics.h"
 #include "playlists/ListsWindow.h"
 #include "playlists/SelectListWindow.h"
 #include "prefs/AboutWind.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <random>
 
-#include "platform/MediaMeter.h"
+#include "platform/media/MediaMeter.h"
 
 using platform::AudioMeter;
 using platform::ChannelPlace;

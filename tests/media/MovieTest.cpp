@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "FakeMediaBackend.h"
-#include "platform/FolderItem.h"
-#include "platform/MemoryBlock.h"
-#include "platform/Movie.h"
-#include "platform/MoviePlayer.h"
-#include "platform/SoundTrack.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/files/FolderItem.h"
+#include "platform/media/Movie.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/media/SoundTrack.h"
 
 using platform::FolderItem;
 using platform::MemoryBlock;

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "PlaybackFixture.h"
-#include "platform/Label.h"
-#include "platform/MoviePlayer.h"
+#include "platform/controls/Label.h"
+#include "platform/media/MoviePlayer.h"
 
 class OdometerPlaybackTest : public PlaybackTest {
  protected:

@@ -4,16 +4,16 @@
 
 #include "PlaybackFixture.h"
 #include "app/Globe.h"
-#include "platform/Canvas.h"
-#include "platform/FolderItem.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/MemoryBlock.h"
-#include "platform/Movie.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Slider.h"
-#include "platform/SoundTrack.h"
-#include "platform/Timer.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/Slider.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/files/FolderItem.h"
+#include "platform/media/Movie.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/media/SoundTrack.h"
+#include "platform/windows/Timer.h"
 
 using platform::RGB;
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "PlaybackFixture.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Timer.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/windows/Timer.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "PlaybackFixture.h"
-#include "platform/Canvas.h"
-#include "platform/Listbox.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Random.h"
-#include "platform/Timer.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Listbox.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/numbers/Random.h"
+#include "platform/windows/Timer.h"
 
 using platform::RGB;
 

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <fstream>
 
-#include "platform/FolderItem.h"
-#include "platform/Listbox.h"
-#include "platform/Timer.h"
+#include "platform/controls/Listbox.h"
+#include "platform/files/FolderItem.h"
+#include "platform/windows/Timer.h"
 
 void PlaybackTest::SetUp() {
   w = &Window1::Instance();

@@ -10,7 +10,7 @@
 #include "FakeMediaBackend.h"
 #include "WindowFixture.h"
 #include "app/Window1.h"
-#include "platform/RoundRectangle.h"
+#include "platform/controls/RoundRectangle.h"
 
 class PlaybackTest : public MainWindowTest {
  public:

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "PlaybackFixture.h"
-#include "platform/Canvas.h"
-#include "platform/Label.h"
-#include "platform/Listbox.h"
-#include "platform/MemoryBlock.h"
-#include "platform/MoviePlayer.h"
-#include "platform/Timer.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Listbox.h"
+#include "platform/core/MemoryBlock.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/windows/Timer.h"
 
 using platform::RGB;
 

@@ -10,7 +10,7 @@
 #include <climits>
 #include <string>
 
-#include "platform/AlertBox.h"
+#include "platform/dialogs/AlertBox.h"
 
 namespace platform {
 namespace {

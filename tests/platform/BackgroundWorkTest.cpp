@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/BackgroundStart.h"
-#include "platform/ResponsiveWait.h"
+#include "platform/core/BackgroundStart.h"
+#include "platform/core/ResponsiveWait.h"
 
 namespace platform {
 namespace {

@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "WindowFixture.h"
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
-#include "platform/PropertyStream.h"
+#include "platform/controls/Canvas.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/windows/PropertyStream.h"
 
 using platform::Canvas;
 using platform::Color;

@@ -12,14 +12,14 @@
 #include <functional>
 #include <memory>
 
-#include "platform/HTMLViewer.h"
-#include "platform/LayoutRow.h"
-#include "platform/Listbox.h"
-#include "platform/MoviePlayer.h"
-#include "platform/PushButton.h"
-#include "platform/Slider.h"
-#include "platform/TextArea.h"
-#include "platform/TextField.h"
+#include "platform/controls/HTMLViewer.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/PushButton.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TextArea.h"
+#include "platform/controls/TextField.h"
+#include "platform/media/MoviePlayer.h"
+#include "platform/windows/LayoutRow.h"
 
 namespace platform {
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "OrdinaryUser.h"
-#include "platform/FolderItem.h"
-#include "platform/SpecialFolder.h"
+#include "platform/files/FolderItem.h"
+#include "platform/files/SpecialFolder.h"
 
 using platform::FolderItem;
 using platform::SpecialFolder;

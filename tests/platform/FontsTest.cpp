@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Fonts.h"
+#include "platform/drawing/Fonts.h"
 
 namespace platform {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ReferenceRasterizer.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

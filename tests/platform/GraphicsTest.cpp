@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fonts.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/RGBSurface.h"
+#include "platform/drawing/Fonts.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/Picture.h"
+#include "platform/drawing/RGBSurface.h"
 
 using platform::Color;
 using platform::Graphics;

@@ -1,4 +1,4 @@
-#include "platform/LayoutRow.h"
+#include "platform/windows/LayoutRow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/Listbox.h"
+#include "platform/controls/Listbox.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
+#include "platform/core/Exceptions.h"
+#include "platform/drawing/Graphics.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/PropertyStream.h"
-#include "platform/PropertyTarget.h"
+#include "platform/windows/PropertyStream.h"
+#include "platform/windows/PropertyTarget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Random.h"
-#include "platform/Ticks.h"
+#include "platform/core/Ticks.h"
+#include "platform/numbers/Random.h"
 
 #include <gtest/gtest.h>
 

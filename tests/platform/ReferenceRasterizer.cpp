@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Conversion.h"
-#include "platform/RGBSurface.h"
+#include "platform/drawing/RGBSurface.h"
+#include "platform/numbers/Conversion.h"
 
 namespace reference {
 

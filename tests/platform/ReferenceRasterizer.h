@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/Color.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Graphics.h"
 
 namespace reference {
 

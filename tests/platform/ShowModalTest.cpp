@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 namespace {

@@ -14,12 +14,12 @@
 #include <QUrl>
 #include <memory>
 
-#include "platform/Graphics.h"
-#include "platform/HTMLViewer.h"
-#include "platform/LayoutRow.h"
-#include "platform/MenuItem.h"
-#include "platform/Rectangle.h"
-#include "platform/Window.h"
+#include "platform/controls/HTMLViewer.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/windows/LayoutRow.h"
+#include "platform/windows/MenuItem.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 namespace {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "OrdinaryUser.h"
-#include "platform/AtomicFile.h"
-#include "platform/BinaryStream.h"
-#include "platform/TextStream.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/BinaryStream.h"
+#include "platform/files/TextStream.h"
 
 using platform::BinaryStream;
 using platform::FolderItem;

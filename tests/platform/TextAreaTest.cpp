@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-#include "platform/LayoutRow.h"
-#include "platform/PropertyStream.h"
-#include "platform/TextArea.h"
+#include "platform/controls/TextArea.h"
+#include "platform/windows/LayoutRow.h"
+#include "platform/windows/PropertyStream.h"
 
 namespace platform {
 namespace {

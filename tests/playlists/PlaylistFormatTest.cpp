@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/PlaylistFormat.h"
 

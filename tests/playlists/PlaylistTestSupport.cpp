@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "app/Window1.h"
-#include "platform/Listbox.h"
-#include "platform/RoundRectangle.h"
-#include "platform/SpecialFolder.h"
+#include "platform/controls/Listbox.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/files/SpecialFolder.h"
 
 namespace playlist_test {
 

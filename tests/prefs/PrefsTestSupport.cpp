@@ -5,9 +5,9 @@
 
 #include "app/Backdrop.h"
 #include "app/Window1.h"
-#include "platform/ShapeControl.h"
-#include "platform/SpecialFolder.h"
-#include "platform/Window.h"
+#include "platform/controls/ShapeControl.h"
+#include "platform/files/SpecialFolder.h"
+#include "platform/windows/Window.h"
 
 namespace prefs_test {
 

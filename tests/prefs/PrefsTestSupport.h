@@ -9,7 +9,7 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "platform/Color.h"
+#include "platform/drawing/Color.h"
 
 namespace platform {
 class ShapeControl;

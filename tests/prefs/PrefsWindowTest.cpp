@@ -14,9 +14,9 @@
 #include "app/Globe.h"
 #include "app/Window1.h"
 #include "library/SettingsFile.h"
-#include "platform/Label.h"
-#include "platform/RoundRectangle.h"
-#include "platform/Slider.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/RoundRectangle.h"
+#include "platform/controls/Slider.h"
 #include "prefs/AboutWind.h"
 #include "prefs/PrefsWnd.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MediaBackend.h"
+#include "platform/media/MediaBackend.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Services.h"
+#include "platform/dialogs/Services.h"
 
 namespace testing_support {
 

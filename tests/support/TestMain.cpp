@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 #include <QTemporaryDir>
 #include <cstdlib>
 

@@ -1,0 +1,244 @@
+#include "platform/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+// Leaves room for the prefix and suffix of the temporary name within the
+// 255-byte limit of a file name.
+constexpr size_t kMaxNameInTempName = 200;
+
+// Replacing a symbolic link replaces the file it points to; a dangling link
+// is replaced itself.
+fs::path ResolvedTarget(const fs::path& target) {
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    fs::path real = fs::canonical(target, ec);
+    if (!ec) return real;
+  }
+  return target;
+}
+
+// The temporary files this process is writing now.
+std::mutex& LiveMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::set<fs::path>& LiveTemps() {
+  static std::set<fs::path> temps;
+  return temps;
+}
+
+// The process number in "<pid>-<n>" (both decimal), or -1.
+long OwnerInSuffix(std::string_view suffix) {
+  const char* first = suffix.data();
+  const char* last = suffix.data() + suffix.size();
+  long pid = -1;
+  auto [dash, error] = std::from_chars(first, last, pid);
+  if (error != std::errc() || dash == first || dash == last || *dash != '-' || pid <= 0 ||
+      pid > 0x7FFFFFFF)
+    return -1;
+  unsigned long n = 0;
+  auto [end, nError] = std::from_chars(dash + 1, last, n);
+  if (nError != std::errc() || end == dash + 1 || end != last) return -1;
+  return pid;
+}
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The process number in a temporary file name of `name`
+// (".<name>.tmp-<pid>-<n>"), or -1 when it is not one.
+long TempOwner(const std::string& fileName, const std::string& name) {
+  const std::string stem = "." + name.substr(0, kMaxNameInTempName) + std::string(kTempMark);
+  if (fileName.size() <= stem.size() || fileName.compare(0, stem.size(), stem) != 0) return -1;
+  return OwnerInSuffix(std::string_view(fileName).substr(stem.size()));
+}
+
+// The process number in a temporary file name of any target
+// (".<name>.tmp-<pid>-<n>" with a name of at least one character), or -1.
+long AnyTempOwner(const std::string& fileName) {
+  const size_t mark = fileName.rfind(kTempMark);
+  if (fileName.empty() || fileName.front() != '.' || mark == std::string::npos || mark < 2) return -1;
+  return OwnerInSuffix(std::string_view(fileName).substr(mark + kTempMark.size()));
+}
+
+// Removes a temporary file of process `pid` unless a write may still be
+// using it: one of this process that an AtomicFile is writing, or one of a
+// process that still runs. Only plain files go. True when it was removed.
+bool RemoveIfStale(const fs::directory_entry& entry, long pid) {
+  std::error_code ec;
+  if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return false;
+  if (pid == static_cast<long>(::getpid())) {
+    // The counter in the name is never used twice by one process, so the
+    // name alone tells a write under way, however the folder was spelt.
+    std::lock_guard<std::mutex> lock(LiveMutex());
+    for (const fs::path& live : LiveTemps())
+      if (live.filename() == entry.path().filename()) return false;
+  } else if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+    return false;  // that process still runs (or cannot be asked): its write may be under way
+  }
+  return ::unlink(entry.path().c_str()) == 0;
+}
+
+// Makes the directory entry of the rename durable; failures are harmless.
+void SyncFolder(const fs::path& folder) {
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  ::fsync(dirFd);
+  ::close(dirFd);
+}
+
+}  // namespace
+
+std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& target, int* errorCode) {
+  auto fail = [errorCode](int code) -> std::unique_ptr<AtomicFile> {
+    if (errorCode) *errorCode = code;
+    return nullptr;
+  };
+  if (errorCode) *errorCode = 0;
+  const fs::path real = ResolvedTarget(target);
+  const std::string name = real.filename().string();
+  if (name.empty() || name == "." || name == "..") return fail(EINVAL);
+
+  struct stat existing {};
+  const bool exists = ::stat(real.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return fail(EISDIR);
+
+  static std::atomic<unsigned> counter{0};
+  const fs::path folder = real.parent_path();
+  const std::string stem = "." + name.substr(0, kMaxNameInTempName) + ".tmp-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path temp = folder / (stem + std::to_string(counter.fetch_add(1)));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return fail(errno);
+    }
+    // A replaced file keeps its permissions, but never locks its owner out
+    // (a file its owner cannot read would be lost at the next start); nor
+    // does a new one, whatever the umask.
+    struct stat made {};
+    const mode_t mode = exists ? existing.st_mode : (::fstat(fd, &made) == 0 ? made.st_mode : 0600);
+    if (exists || (mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
+      ::fchmod(fd, (mode & 07777) | S_IRUSR | S_IWUSR);
+    {
+      std::lock_guard<std::mutex> lock(LiveMutex());
+      LiveTemps().insert(temp);
+    }
+    return std::unique_ptr<AtomicFile>(new AtomicFile(real, temp, fd));
+  }
+  return fail(EEXIST);
+}
+
+AtomicFile::AtomicFile(fs::path target, fs::path temp, int fd)
+    : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {
+  buffer_.reserve(kBufferSize);
+}
+
+AtomicFile::~AtomicFile() {
+  Discard();
+  std::lock_guard<std::mutex> lock(LiveMutex());
+  LiveTemps().erase(temp_);
+}
+
+int AtomicFile::RemoveStale(const fs::path& target) {
+  const fs::path real = ResolvedTarget(target);
+  const std::string name = real.filename().string();
+  const fs::path folder = real.parent_path();
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const fs::directory_entry& entry : entries) {
+    const long pid = TempOwner(entry.path().filename().string(), name);
+    if (pid >= 0 && RemoveIfStale(entry, pid)) ++removed;
+  }
+  return removed;
+}
+
+int AtomicFile::RemoveStaleInFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const fs::directory_entry& entry : entries) {
+    const long pid = AnyTempOwner(entry.path().filename().string());
+    if (pid >= 0 && RemoveIfStale(entry, pid)) ++removed;
+  }
+  return removed;
+}
+
+bool AtomicFile::Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+
+bool AtomicFile::Write(const void* data, size_t size) {
+  if (finished_ || error_ != 0) return false;
+  buffer_.append(static_cast<const char*>(data), size);
+  size_ += static_cast<int64_t>(size);
+  if (buffer_.size() >= kBufferSize) return FlushBuffer();
+  return true;
+}
+
+bool AtomicFile::FlushBuffer() {
+  size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error_ = errno;
+      buffer_.clear();
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  buffer_.clear();
+  return true;
+}
+
+void AtomicFile::CloseFd() {
+  if (fd_ < 0) return;
+  if (::close(fd_) != 0 && error_ == 0) error_ = errno;
+  fd_ = -1;
+}
+
+bool AtomicFile::Commit() {
+  if (finished_) return committed_;
+  finished_ = true;
+  if (error_ == 0) FlushBuffer();
+  if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
+  CloseFd();
+  if (error_ == 0 && std::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errno;
+  if (error_ != 0) {
+    ::unlink(temp_.c_str());
+    return false;
+  }
+  SyncFolder(target_.parent_path());
+  committed_ = true;
+  return true;
+}
+
+void AtomicFile::Discard() {
+  if (finished_) return;
+  finished_ = true;
+  CloseFd();
+  ::unlink(temp_.c_str());
+}
+
+}  // namespace platform
