@@ -33,16 +33,6 @@ bool CanEditLine(const QLineEdit& line, EditCommand command) {
   return false;
 }
 
-void EditLine(QLineEdit& line, EditCommand command) {
-  switch (command) {
-    case EditCommand::kUndo: line.undo(); break;
-    case EditCommand::kCut: line.cut(); break;
-    case EditCommand::kCopy: line.copy(); break;
-    case EditCommand::kPaste: line.paste(); break;
-    case EditCommand::kClear: line.del(); break;  // with a selection: removes it
-  }
-}
-
 // QTextEdit (and the page view, a read-only QTextBrowser) and QPlainTextEdit
 // share these operations.
 template <class Box>
@@ -59,19 +49,26 @@ bool CanEditBox(const Box& box, EditCommand command) {
   return false;
 }
 
+// With a selection, del() removes it.
+void RemoveSelection(QLineEdit& line) { line.del(); }
+
 template <class Box>
-void EditBox(Box& box, EditCommand command) {
+void RemoveSelection(Box& box) {
+  QTextCursor cursor = box.textCursor();
+  cursor.removeSelectedText();
+  box.setTextCursor(cursor);
+}
+
+// The line and both boxes undo, cut, copy and paste alike; only removing the
+// selection differs.
+template <class Text>
+void EditText(Text& text, EditCommand command) {
   switch (command) {
-    case EditCommand::kUndo: box.undo(); break;
-    case EditCommand::kCut: box.cut(); break;
-    case EditCommand::kCopy: box.copy(); break;
-    case EditCommand::kPaste: box.paste(); break;
-    case EditCommand::kClear: {
-      QTextCursor cursor = box.textCursor();
-      cursor.removeSelectedText();
-      box.setTextCursor(cursor);
-      break;
-    }
+    case EditCommand::kUndo: text.undo(); break;
+    case EditCommand::kCut: text.cut(); break;
+    case EditCommand::kCopy: text.copy(); break;
+    case EditCommand::kPaste: text.paste(); break;
+    case EditCommand::kClear: RemoveSelection(text); break;
   }
 }
 
@@ -118,11 +115,11 @@ bool CanEdit(const QWidget* widget, EditCommand command) {
 bool Edit(QWidget* widget, EditCommand command) {
   if (!CanEdit(widget, command)) return false;
   if (auto* line = qobject_cast<QLineEdit*>(widget))
-    EditLine(*line, command);
+    EditText(*line, command);
   else if (auto* text = qobject_cast<QTextEdit*>(widget))
-    EditBox(*text, command);
+    EditText(*text, command);
   else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
-    EditBox(*plain, command);
+    EditText(*plain, command);
   return true;
 }
 

@@ -67,6 +67,22 @@ void ClickIn(QWidget* target) {
   ProcessEvents();
 }
 
+// With "Road Mix" in `field`, all of it selected: the Edit menu cuts it,
+// pastes it twice and undoes the last paste, and leaves "Road " selected.
+void CutPasteTwiceAndUndo(Window1& w, QLineEdit* field) {
+  EXPECT_EQ(WhenOpened(w), Only({"EditUndo", "EditCut", "EditCopy", "EditClear"}));
+  Pick(w, "EditCut");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(QApplication::clipboard()->text(), "Road Mix");
+  EXPECT_EQ(WhenOpened(w), Only({"EditUndo", "EditPaste"}));
+  Pick(w, "EditPaste");
+  Pick(w, "EditPaste");
+  EXPECT_EQ(field->text(), "Road MixRoad Mix");
+  Pick(w, "EditUndo");
+  EXPECT_EQ(field->text(), "Road Mix");
+  field->setSelection(0, 5);
+}
+
 class EditMenuTest : public MainWindowTest {
  protected:
   void SetUp() override { QApplication::clipboard()->clear(); }
@@ -92,20 +108,7 @@ TEST_F(EditMenuTest, ActsOnTheTextFieldThatHasTheKeyboard) {
   field->insert("Road Mix");
   EXPECT_EQ(WhenOpened(w), Only({"EditUndo"}));
   field->selectAll();
-  EXPECT_EQ(WhenOpened(w), Only({"EditUndo", "EditCut", "EditCopy", "EditClear"}));
-
-  Pick(w, "EditCut");
-  EXPECT_EQ(field->text(), "");
-  EXPECT_EQ(QApplication::clipboard()->text(), "Road Mix");
-  EXPECT_EQ(WhenOpened(w), Only({"EditUndo", "EditPaste"}));
-
-  Pick(w, "EditPaste");
-  Pick(w, "EditPaste");
-  EXPECT_EQ(field->text(), "Road MixRoad Mix");
-  Pick(w, "EditUndo");
-  EXPECT_EQ(field->text(), "Road Mix");
-
-  field->setSelection(0, 5);
+  CutPasteTwiceAndUndo(w, field);
   Pick(w, "EditCopy");
   EXPECT_EQ(QApplication::clipboard()->text(), "Road ");
   Pick(w, "EditClear");
@@ -166,17 +169,7 @@ TEST_F(EditMenuTest, ReachesTheFieldLeftInTheEditorWhenTheMenuBarIsClicked) {
   ASSERT_EQ(QApplication::activeWindow(), &w);
   ASSERT_NE(QApplication::focusWidget(), field);
 
-  EXPECT_EQ(WhenOpened(w), Only({"EditUndo", "EditCut", "EditCopy", "EditClear"}));
-  Pick(w, "EditCut");
-  EXPECT_EQ(field->text(), "");
-  EXPECT_EQ(QApplication::clipboard()->text(), "Road Mix");
-  EXPECT_EQ(WhenOpened(w), Only({"EditUndo", "EditPaste"}));
-  Pick(w, "EditPaste");
-  Pick(w, "EditPaste");
-  EXPECT_EQ(field->text(), "Road MixRoad Mix");
-  Pick(w, "EditUndo");
-  EXPECT_EQ(field->text(), "Road Mix");
-  field->setSelection(0, 5);
+  CutPasteTwiceAndUndo(w, field);
   Pick(w, "EditClear");
   EXPECT_EQ(field->text(), "Mix");
   EXPECT_EQ(QApplication::clipboard()->text(), "Road Mix");

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "MediaFiles.h"
@@ -63,6 +64,22 @@ struct Meter {
   float Level(int channel, int band) const { return block.SingleValue(8 + 4 * static_cast<size_t>(channel * 30 + band)); }
   platform::MemoryBlock block;
 };
+
+// Plays the file at `path` and meters it half a second in. `meter` is left
+// empty when the file does not open, does not play or is not metered, each a
+// failure of the test.
+void MeterHalfASecondIn(const std::string& path, std::optional<Meter>& meter) {
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  auto movie = Open(path);
+  ASSERT_NE(movie, nullptr);
+  Meter metering(*movie);
+  player.SetMovie(movie);
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.5; }, 5000));
+  ASSERT_EQ(metering.Read(*movie), platform::kMovieNoError) << "nothing metered";
+  meter = std::move(metering);
+}
 
 }  // namespace
 
@@ -248,18 +265,11 @@ TEST_F(GStreamerMedia, MetersEveryLayout) {
     SCOPED_TRACE(c.name);
     const std::string path = Path(std::string(c.name) + ".wav");
     WriteWav(path, c.rate, c.channels, 2.0, Sine(BandCentre(12), c.rate, c.sineChannel), c.format);
-    QWidget parent;
-    platform::MoviePlayer player(&parent);
-    auto movie = Open(path);
-    ASSERT_NE(movie, nullptr);
-    Meter meter(*movie);
-    player.SetMovie(movie);
-    player.Play();
-    ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.5; }, 5000));
-    ASSERT_EQ(meter.Read(*movie), platform::kMovieNoError);
-    EXPECT_EQ(meter.Level(0, 12) > 0.8f, c.left);
-    EXPECT_EQ(meter.Level(1, 12) > 0.8f, c.right);
-    EXPECT_LT(meter.Level(c.left ? 1 : 0, 12), c.left && c.right ? 1.1f : 0.05f);
+    std::optional<Meter> meter;
+    ASSERT_NO_FATAL_FAILURE(MeterHalfASecondIn(path, meter));
+    EXPECT_EQ(meter->Level(0, 12) > 0.8f, c.left);
+    EXPECT_EQ(meter->Level(1, 12) > 0.8f, c.right);
+    EXPECT_LT(meter->Level(c.left ? 1 : 0, 12), c.left && c.right ? 1.1f : 0.05f);
   }
 }
 
@@ -302,24 +312,15 @@ TEST_F(GStreamerMedia, MetersEveryFormatAUserPlays) {
     SCOPED_TRACE(c.file);
     const std::string path = Path(c.file);
     ASSERT_TRUE(c.make(path)) << "the encoder is missing: tools/install-deps installs it";
-    QWidget parent;
-    platform::MoviePlayer player(&parent);
-    auto movie = Open(path);
-    ASSERT_NE(movie, nullptr);
-    Meter meter(*movie);
-    player.SetMovie(movie);
-    player.Play();
-    ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.5; }, 5000));
-    if (meter.Read(*movie) != platform::kMovieNoError) {
-      ADD_FAILURE() << "nothing metered";
-      continue;
-    }
+    std::optional<Meter> meter;
+    MeterHalfASecondIn(path, meter);
+    if (!meter) continue;
     for (int channel = 0; channel < 2; ++channel) {
       int loudest = 0;
       for (int b = 1; b < 30; ++b)
-        if (meter.Level(channel, b) > meter.Level(channel, loudest)) loudest = b;
+        if (meter->Level(channel, b) > meter->Level(channel, loudest)) loudest = b;
       EXPECT_EQ(loudest, kBand) << "channel " << channel;
-      EXPECT_GT(meter.Level(channel, kBand), 0.8f) << "channel " << channel;
+      EXPECT_GT(meter->Level(channel, kBand), 0.8f) << "channel " << channel;
     }
   }
 }

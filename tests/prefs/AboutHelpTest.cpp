@@ -101,6 +101,17 @@ void MouseClick(platform::Window& window, QPoint press, QPoint release) {
   QApplication::sendEvent(target, &releaseEvent);
 }
 
+// SYS once the About window has gone: a new one shows, its key in its
+// resting colour, and it speaks again, making `spoken` sentences so far.
+void SysOpensANewAboutThatSpeaks(const testing_support::RecordingServices& services, size_t spoken) {
+  Click(*Window1::Instance().SystemBtn());
+  AboutWind* again = AboutWind::IfOpen();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_EQ(again->RoundRectangle1()->FillColor(), Color::FromHex(0x2F3132));
+  EXPECT_EQ(services.Texts("speech").size(), spoken);
+}
+
 // Only the CLOSE key closes the window: clicks on the name text or the black
 // background and the Escape key leave it open; a click on the key, on its
 // caption, closes it, and so does a press on the key released far outside.
@@ -128,13 +139,8 @@ TEST_F(PrefsTest, OnlyAClickOnTheCloseKeyClosesTheAboutWindow) {
   MouseClick(*about, middle, middle);
   EXPECT_EQ(AboutWind::IfOpen(), nullptr);
 
-  Click(*main.SystemBtn());
-  AboutWind* again = AboutWind::IfOpen();
-  ASSERT_NE(again, nullptr);
-  EXPECT_TRUE(again->isVisible());
-  EXPECT_EQ(again->RoundRectangle1()->FillColor(), Color::FromHex(0x2F3132));
-  EXPECT_EQ(services.Texts("speech").size(), 2u);
-  MouseClick(*again, QPoint(600, 240), QPoint(-300, 900));
+  ASSERT_NO_FATAL_FAILURE(SysOpensANewAboutThatSpeaks(services, 2u));
+  MouseClick(*AboutWind::IfOpen(), QPoint(600, 240), QPoint(-300, 900));
   EXPECT_EQ(AboutWind::IfOpen(), nullptr);
   Click(*main.SystemBtn());
   ASSERT_NE(AboutWind::IfOpen(), nullptr);
@@ -148,12 +154,7 @@ TEST_F(PrefsTest, AboutClosedByTheWindowManagerOpensAgainWithSys) {
   Click(*main.SystemBtn());
   AboutWind::IfOpen()->close();
   EXPECT_EQ(AboutWind::IfOpen(), nullptr);
-  Click(*main.SystemBtn());
-  AboutWind* again = AboutWind::IfOpen();
-  ASSERT_NE(again, nullptr);
-  EXPECT_TRUE(again->isVisible());
-  EXPECT_EQ(again->RoundRectangle1()->FillColor(), Color::FromHex(0x2F3132));
-  EXPECT_EQ(services.Texts("speech").size(), 2u);
+  SysOpensANewAboutThatSpeaks(services, 2u);
 }
 
 TEST_F(PrefsTest, AboutWindowIsSilentWithTheVoiceOff) {
