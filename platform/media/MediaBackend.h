@@ -89,6 +89,9 @@ class MediaBackend {
 // it has not finished yet, and running it there when nothing began it.
 void BeginMediaStartUp();
 void AwaitMediaStartUp();
+// Decides once which audio output sessions use; opening a sound device to
+// find out may take a while, so the start-up work does it.
+void SettleAudioSink();
 
 // The backend in use: GStreamer unless a test installed another.
 MediaBackend& CurrentMediaBackend();

@@ -743,4 +743,6 @@ std::unique_ptr<MediaSession> GStreamerBackend::Open(const std::string& path, co
   return session;
 }
 
+void SettleAudioSink() { AudioSinkChoice(); }
+
 }  // namespace platform

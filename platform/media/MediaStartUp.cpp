@@ -17,6 +17,7 @@ void StartGStreamer() {
   gst_init(nullptr, nullptr);
   for (const char* name : kSessionElements)
     if (GstElement* element = gst_element_factory_make(name, nullptr)) gst_object_unref(gst_object_ref_sink(element));
+  SettleAudioSink();
 }
 
 BackgroundStart& GStreamerStart() {
