@@ -15,14 +15,14 @@
 #include "app/Globe.h"
 #include "library/Scanners.h"
 #include "platform/controls/Listbox.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 void WriteCraftedLibrary() {
-  const fs::path path = platform::SpecialFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
+  const fs::path path = platform::WellKnownFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
   out << "<dict><dict>";

@@ -18,7 +18,7 @@
 #include "library/Scanners.h"
 #include "library/WholeFile.h"
 #include "platform/controls/Listbox.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ constexpr int kFilesPerAlbum = 20;
 constexpr int kAlbumsPerArtist = 5;  // 200 x 5 x 20 = 20,000 files
 
 fs::path LibraryPath() {
-  return platform::SpecialFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
+  return platform::WellKnownFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
 }
-fs::path MusicFolderPath() { return platform::SpecialFolder::Music().Path() / "VORN"; }
+fs::path MusicFolderPath() { return platform::WellKnownFolder::Music().Path() / "VORN"; }
 
 // One track as iTunes writes it, with the keys a real library has.
 std::string TrackEntry(int id) {

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/Globe.h"
@@ -35,7 +36,7 @@
 #include "platform/dialogs/Services.h"
 #include "platform/drawing/Fonts.h"
 #include "platform/files/FolderItem.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 #include "playlists/ListsWindow.h"
 #include "playlists/PlaylistFiles.h"
 #include "playlists/SelectListWindow.h"
@@ -48,10 +49,10 @@ constexpr int kTracks = 50000;
 constexpr int kFolderFiles = 20000;  // 200 artists x 5 albums x 20 files
 constexpr int kEntries = 50000;
 
-fs::path MusicFolderPath() { return platform::SpecialFolder::Music().Path() / "VORN"; }
+fs::path MusicFolderPath() { return platform::WellKnownFolder::Music().Path() / "VORN"; }
 
 void WriteLibrary() {
-  const fs::path path = platform::SpecialFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
+  const fs::path path = platform::WellKnownFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
@@ -94,6 +95,33 @@ double StatusMB(const std::string& field) {
   return 0;
 }
 void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The peak resident memory above what was resident when it was made, in MB.
+class MemoryRise {
+ public:
+  MemoryRise() : before_(StatusMB("VmRSS")) { ResetPeakRss(); }
+  double MB() const { return StatusMB("VmHWM") - before_; }
+
+ private:
+  double before_;
+};
+
+// Reads the playlist at `path` once an iteration and reports its entries and
+// the peak memory rise; `expected` entries, when given, must come back.
+void TimePlaylistRead(benchmark::State& state, const fs::path& path, std::optional<size_t> expected) {
+  double rise = 0;
+  size_t entries = 0;
+  for (auto _ : state) {
+    const MemoryRise memory;
+    const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
+    rise = std::max(rise, memory.MB());
+    entries = read.parsed.entries.size();
+    if (expected && entries != *expected) state.SkipWithError("wrong entry count");
+  }
+  fs::remove(path);
+  state.counters["entries"] = static_cast<double>(entries);
+  state.counters["rss_rise_MB"] = rise;
+}
 
 // The row of the picker's list that names `name`.
 int32_t PlaylistRow(SelectListWindow& picker, const std::string& name) {
@@ -218,8 +246,7 @@ void BM_ClickDamagedHundredMB(benchmark::State& state) {
     SelectListWindow& picker = SelectListWindow::Instance();
     const int32_t row = PlaylistRow(picker, "Damaged");
     QCoreApplication::processEvents();
-    const double before = StatusMB("VmRSS");
-    ResetPeakRss();
+    const MemoryRise memory;
     state.ResumeTiming();
     watch.Start();
     picker.PlayLists()->CellClick(*picker.PlayLists(), row, 0, 1, 1);
@@ -234,7 +261,7 @@ void BM_ClickDamagedHundredMB(benchmark::State& state) {
     while (static_cast<size_t>(shown.blockCount()) <= picker.DisplayName.size() && titles.elapsed() < 10000)
       QCoreApplication::processEvents();
     titlesMs = static_cast<double>(titles.elapsed());
-    rise = std::max(rise, StatusMB("VmHWM") - before);
+    rise = std::max(rise, memory.MB());
     entries = picker.DisplayName.size();
     picker.Close();
     DeleteClosedWindows();
@@ -250,19 +277,7 @@ BENCHMARK(BM_ClickDamagedHundredMB)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 // The reader's part of that: the file read and its media files looked for.
 void BM_ReadDamagedHundredMB(benchmark::State& state) {
-  const fs::path path = WriteDamaged();
-  double rise = 0;
-  size_t entries = 0;
-  for (auto _ : state) {
-    const double before = StatusMB("VmRSS");
-    ResetPeakRss();
-    const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
-    rise = std::max(rise, StatusMB("VmHWM") - before);
-    entries = read.parsed.entries.size();
-  }
-  fs::remove(path);
-  state.counters["entries"] = static_cast<double>(entries);
-  state.counters["rss_rise_MB"] = rise;
+  TimePlaylistRead(state, WriteDamaged(), std::nullopt);
 }
 BENCHMARK(BM_ReadDamagedHundredMB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -288,8 +303,7 @@ void BM_LoadQuarterMillionRows(benchmark::State& state) {
     SelectListWindow& picker = SelectListWindow::Instance();
     const int32_t row = PlaylistRow(picker, "Quarter million");
     QCoreApplication::processEvents();
-    const double before = StatusMB("VmRSS");
-    ResetPeakRss();
+    const MemoryRise memory;
     state.ResumeTiming();
     watch.Start();
     platform::Listbox& lists = *picker.PlayLists();
@@ -301,7 +315,7 @@ void BM_LoadQuarterMillionRows(benchmark::State& state) {
     watch.Stop();
     state.PauseTiming();
     DeleteClosedWindows();
-    rise = std::max(rise, StatusMB("VmHWM") - before);
+    rise = std::max(rise, memory.MB());
     state.ResumeTiming();
   }
   if (w.ListBox2()->ListCount() != kManyEntries) state.SkipWithError("wrong entry count");
@@ -314,17 +328,7 @@ BENCHMARK(BM_LoadQuarterMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime
 
 // The reader's part of that: the same file read, its entries kept.
 void BM_ReadQuarterMillionRows(benchmark::State& state) {
-  const fs::path path = WriteQuarterMillion();
-  double rise = 0;
-  for (auto _ : state) {
-    const double before = StatusMB("VmRSS");
-    ResetPeakRss();
-    const playlistfiles::ReadResult read = playlistfiles::ReadPlaylist(platform::FolderItem(path));
-    rise = std::max(rise, StatusMB("VmHWM") - before);
-    if (read.parsed.entries.size() != kManyEntries) state.SkipWithError("wrong entry count");
-  }
-  fs::remove(path);
-  state.counters["rss_rise_MB"] = rise;
+  TimePlaylistRead(state, WriteQuarterMillion(), kManyEntries);
 }
 BENCHMARK(BM_ReadQuarterMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -343,7 +347,7 @@ int main(int argc, char** argv) {
   FitFonts();  // the panel's faces as the player fits them
   // The main window starts without scanning and silent; the editor's scans
   // are switched on by its benchmark.
-  const fs::path settings = platform::SpecialFolder::Preferences().Path() / "VORN" / "Settings.vorn";
+  const fs::path settings = platform::WellKnownFolder::Preferences().Path() / "VORN" / "Settings.vorn";
   fs::create_directories(settings.parent_path());
   std::ofstream(settings, std::ios::binary) << std::string("\x00\x00\x0A&h000000FF\x00\x01\x00\x00", 17);
   Window1::Instance().Show();

@@ -1,9 +1,9 @@
 #include "library/DataFolder.h"
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
-platform::FolderItem DataFolder() { return platform::SpecialFolder::Preferences().Child("VORN"); }
+platform::FolderItem DataFolder() { return platform::WellKnownFolder::Preferences().Child("VORN"); }
 
 bool MakeFolder(platform::FolderItem& folder) {
   if (folder.Directory()) return true;

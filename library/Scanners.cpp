@@ -15,7 +15,7 @@
 #include "platform/controls/Listbox.h"
 #include "platform/core/Exceptions.h"
 #include "platform/dialogs/Services.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
 namespace {
 
@@ -66,14 +66,14 @@ void CollectFolder(const platform::FolderItem& folder, std::vector<FolderRow>& r
 
 }  // namespace
 
-platform::FolderItem VORNMusicFolder() { return platform::SpecialFolder::Music().Child("VORN"); }
+platform::FolderItem VORNMusicFolder() { return platform::WellKnownFolder::Music().Child("VORN"); }
 
 namespace GLOBE {
 
 void ScaniTunesFolder(platform::Listbox& list) {
   try {
     const platform::FolderItem file =
-        platform::SpecialFolder::Music().Child("iTunes").Child("iTunes Music Library.xml");
+        platform::WellKnownFolder::Music().Child("iTunes").Child("iTunes Music Library.xml");
     if (file.IsNone() || !file.Exists()) {
       const std::string text = "Unable to find iTunes XML. Music from iTunes will not be loaded";
       if (VoiceOn) VORN::Say(text);

@@ -14,7 +14,7 @@
 #include <system_error>
 
 #include "platform/files/AtomicFile.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 #include "platform/files/TextStream.h"
 
 namespace playlistfiles {
@@ -179,7 +179,7 @@ std::string Plural(int n, const std::string& one, const std::string& many) {
 
 }  // namespace
 
-platform::FolderItem VORNDocumentsFolder() { return platform::SpecialFolder::Documents().Child("VORN"); }
+platform::FolderItem VORNDocumentsFolder() { return platform::WellKnownFolder::Documents().Child("VORN"); }
 
 platform::FolderItem PlaylistFolder() { return VORNDocumentsFolder().Child("Playlists"); }
 

@@ -19,7 +19,7 @@
 #include "platform/controls/RoundRectangle.h"
 #include "platform/dialogs/Services.h"
 #include "platform/files/BinaryStream.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 #include "platform/media/MoviePlayer.h"
 #include "platform/windows/Timer.h"
 
@@ -32,7 +32,7 @@ class OpeningTest : public MainWindowTest {
  protected:
   void SetUp() override {
     // No data files: every run starts from the defaults.
-    platform::SpecialFolder::Preferences().Child("VORN").Child("Mileage.vorn").Delete();
+    platform::WellKnownFolder::Preferences().Child("VORN").Child("Mileage.vorn").Delete();
   }
 };
 
@@ -105,7 +105,7 @@ class PanelWatch : public testing_support::RecordingServices {
 TEST_F(OpeningTest, StartUpMessagesWaitForTheFinishedPanelAndKeepTheirOrder) {
   // An unreadable settings file (read early) and no iTunes library (scanned late).
   const std::filesystem::path settings =
-      platform::SpecialFolder::Preferences().Child("VORN").Child("Settings.vorn").Path();
+      platform::WellKnownFolder::Preferences().Child("VORN").Child("Settings.vorn").Path();
   std::filesystem::create_directories(settings);
   PanelWatch watch;
   Window1::Instance();
@@ -222,7 +222,7 @@ TEST_F(OpeningTest, ClosingWritesTheOdometer) {
   w.Miles = 3725;
   w.Close();
   auto stream = platform::BinaryStream::Open(
-      platform::SpecialFolder::Preferences().Child("VORN").Child("Mileage.vorn"));
+      platform::WellKnownFolder::Preferences().Child("VORN").Child("Mileage.vorn"));
   ASSERT_TRUE(stream);
   EXPECT_EQ(stream->Length(), 8);
   EXPECT_EQ(stream->ReadDouble(), 3725.0);

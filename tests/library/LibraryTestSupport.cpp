@@ -5,12 +5,12 @@
 #include <iterator>
 
 #include "platform/controls/Listbox.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
 namespace library_test {
 
-fs::path DataFolderPath() { return platform::SpecialFolder::Preferences().Child("VORN").Path(); }
-fs::path MusicPath() { return platform::SpecialFolder::Music().Path(); }
+fs::path DataFolderPath() { return platform::WellKnownFolder::Preferences().Child("VORN").Path(); }
+fs::path MusicPath() { return platform::WellKnownFolder::Music().Path(); }
 
 void ClearHome() {
   std::error_code ec;

@@ -16,10 +16,10 @@
 
 #include "OrdinaryUser.h"
 #include "platform/files/FolderItem.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
 using platform::FolderItem;
-using platform::SpecialFolder;
+using platform::WellKnownFolder;
 
 namespace {
 
@@ -228,22 +228,22 @@ TEST_F(FolderItemTest, DisplayNameIsValidText) {
   EXPECT_EQ(Folder().Child("caf\xC3\xA9.mp3").DisplayName(), "caf\xC3\xA9.mp3");
 }
 
-TEST_F(FolderItemTest, SpecialFoldersFollowHomeAndXdg) {
+TEST_F(FolderItemTest, WellKnownFoldersFollowHomeAndXdg) {
   const FolderItem home = FolderItem::FromQtPath(QString::fromLocal8Bit(qgetenv("HOME")));
-  EXPECT_EQ(SpecialFolder::Preferences(), home.Child(".config"));
-  EXPECT_EQ(SpecialFolder::Music(), home.Child("Music"));
-  EXPECT_EQ(SpecialFolder::Documents(), home.Child("Documents"));
+  EXPECT_EQ(WellKnownFolder::Preferences(), home.Child(".config"));
+  EXPECT_EQ(WellKnownFolder::Music(), home.Child("Music"));
+  EXPECT_EQ(WellKnownFolder::Documents(), home.Child("Documents"));
 
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
-  EXPECT_EQ(SpecialFolder::Preferences(), Folder());
+  EXPECT_EQ(WellKnownFolder::Preferences(), Folder());
   qputenv("XDG_CONFIG_HOME", "relative/ignored");
-  EXPECT_EQ(SpecialFolder::Preferences(), home.Child(".config"));
+  EXPECT_EQ(WellKnownFolder::Preferences(), home.Child(".config"));
   qunsetenv("XDG_CONFIG_HOME");
 
-  const FolderItem executable = SpecialFolder::ApplicationExecutable();
+  const FolderItem executable = WellKnownFolder::ApplicationExecutable();
   EXPECT_TRUE(executable.Exists());
-  EXPECT_EQ(executable.Parent(), SpecialFolder::ExecutableFolder());
-  EXPECT_TRUE(SpecialFolder::ExecutableFolder().Directory());
+  EXPECT_EQ(executable.Parent(), WellKnownFolder::ExecutableFolder());
+  EXPECT_TRUE(WellKnownFolder::ExecutableFolder().Directory());
 }
 
 }  // namespace

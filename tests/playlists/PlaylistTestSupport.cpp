@@ -8,21 +8,21 @@
 #include "app/Window1.h"
 #include "platform/controls/Listbox.h"
 #include "platform/controls/RoundRectangle.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
 namespace playlist_test {
 
-fs::path PlaylistFolderPath() { return platform::SpecialFolder::Documents().Path() / "VORN" / "Playlists"; }
-fs::path MusicFolderPath() { return platform::SpecialFolder::Music().Path() / "VORN"; }
+fs::path PlaylistFolderPath() { return platform::WellKnownFolder::Documents().Path() / "VORN" / "Playlists"; }
+fs::path MusicFolderPath() { return platform::WellKnownFolder::Music().Path() / "VORN"; }
 fs::path ITunesLibraryPath() {
-  return platform::SpecialFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
+  return platform::WellKnownFolder::Music().Path() / "iTunes" / "iTunes Music Library.xml";
 }
 
 void ClearHome() {
   std::error_code ignored;
-  fs::remove_all(platform::SpecialFolder::Preferences().Path() / "VORN", ignored);
-  fs::remove_all(platform::SpecialFolder::Music().Path(), ignored);
-  fs::remove_all(platform::SpecialFolder::Documents().Path(), ignored);
+  fs::remove_all(platform::WellKnownFolder::Preferences().Path() / "VORN", ignored);
+  fs::remove_all(platform::WellKnownFolder::Music().Path(), ignored);
+  fs::remove_all(platform::WellKnownFolder::Documents().Path(), ignored);
 }
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
@@ -74,7 +74,7 @@ Window1& StartPlayer(bool scaniTunes, bool scanVORN, bool voiceOn) {
   settings += "\x0A&h000000FF";
   settings += voiceOn ? '\x01' : '\x00';
   settings += std::string("\x01\x00\x00", 3);
-  WriteBytes(platform::SpecialFolder::Preferences().Path() / "VORN" / "Settings.vorn", settings);
+  WriteBytes(platform::WellKnownFolder::Preferences().Path() / "VORN" / "Settings.vorn", settings);
   return Window1::Instance();
 }
 

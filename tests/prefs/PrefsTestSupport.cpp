@@ -6,13 +6,13 @@
 #include "app/Backdrop.h"
 #include "app/Window1.h"
 #include "platform/controls/ShapeControl.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 #include "platform/windows/Window.h"
 
 namespace prefs_test {
 
 fs::path SettingsPath() {
-  return platform::SpecialFolder::Preferences().Child("VORN").Child("Settings.vorn").Path();
+  return platform::WellKnownFolder::Preferences().Child("VORN").Child("Settings.vorn").Path();
 }
 
 std::string SettingsBytes() {

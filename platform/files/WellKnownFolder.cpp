@@ -1,4 +1,4 @@
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/WellKnownFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,17 +21,17 @@ FolderItem StandardOr(QStandardPaths::StandardLocation location, const char* fal
 
 }  // namespace
 
-FolderItem SpecialFolder::Preferences() {
+FolderItem WellKnownFolder::Preferences() {
   const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (!configured.isEmpty() && QDir::isAbsolutePath(configured)) return FolderItem::FromQtPath(configured);
   return Home().Child(".config");
 }
 
-FolderItem SpecialFolder::Music() { return StandardOr(QStandardPaths::MusicLocation, "Music"); }
+FolderItem WellKnownFolder::Music() { return StandardOr(QStandardPaths::MusicLocation, "Music"); }
 
-FolderItem SpecialFolder::Documents() { return StandardOr(QStandardPaths::DocumentsLocation, "Documents"); }
+FolderItem WellKnownFolder::Documents() { return StandardOr(QStandardPaths::DocumentsLocation, "Documents"); }
 
-FolderItem SpecialFolder::ApplicationExecutable() {
+FolderItem WellKnownFolder::ApplicationExecutable() {
   if (QCoreApplication::instance()) {
     const QString path = QCoreApplication::applicationFilePath();
     if (!path.isEmpty()) return FolderItem::FromQtPath(path);
@@ -41,6 +41,6 @@ FolderItem SpecialFolder::ApplicationExecutable() {
   return ec ? FolderItem() : FolderItem(self);
 }
 
-FolderItem SpecialFolder::ExecutableFolder() { return ApplicationExecutable().Parent(); }
+FolderItem WellKnownFolder::ExecutableFolder() { return ApplicationExecutable().Parent(); }
 
 }  // namespace platform

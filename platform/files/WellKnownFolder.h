@@ -8,9 +8,9 @@
 
 namespace platform {
 
-class SpecialFolder {
+class WellKnownFolder {
  public:
-  SpecialFolder() = delete;
+  WellKnownFolder() = delete;
 
   // Where programs keep their settings: $XDG_CONFIG_HOME when it holds an
   // absolute path, else ~/.config (the XDG base-directory rule).
