@@ -22,6 +22,7 @@
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,7 +94,7 @@ WindowInfo Inspect(const QString& id) {
 // The same window id as xwininfo and xprop write it.
 QString Hex(const QString& decimal) { return "0x" + QString::number(decimal.toULongLong(), 16); }
 
-// The X server and the window manager, shared by the tests of the suite.
+// The X server and the window manager of the running test.
 struct Desktop {
   QProcess server;
   QProcess manager;
@@ -131,6 +132,7 @@ class Player {
     process_.waitForStarted(kActionMs);
   }
   ~Player() {
+    if (::testing::Test::HasFailure()) Describe();
     if (process_.state() != QProcess::NotRunning) {
       process_.kill();
       process_.waitForFinished(kActionMs);
@@ -138,6 +140,25 @@ class Player {
   }
 
   QProcess& Process() { return process_; }
+
+  // What a failed test needs to know: whether the player still runs, and
+  // each of its windows with its map state and owner.
+  void Describe() {
+    if (process_.state() != QProcess::Running) {
+      std::fprintf(stderr, "the player has ended: %s, exit code %d\n",
+                   process_.exitStatus() == QProcess::NormalExit ? "normally" : "by a signal", process_.exitCode());
+      return;
+    }
+    const QString all = XTool("xdotool", {"search", "--pid", QString::number(process_.processId())});
+    std::fprintf(stderr, "the player runs; its windows:\n");
+    for (const QString& line : all.split('\n', Qt::SkipEmptyParts)) {
+      const QString id = Hex(line.trimmed());
+      const WindowInfo info = Inspect(id);
+      std::fprintf(stderr, "  %s %s%s at %d,%d %dx%d transient for \"%s\"\n", qPrintable(id),
+                   info.viewable ? "viewable" : "not viewable", info.iconic ? " iconic" : "", info.geometry.x(),
+                   info.geometry.y(), info.geometry.width(), info.geometry.height(), qPrintable(info.transientFor));
+    }
+  }
 
   // The player's windows that are on screen.
   QStringList VisibleWindows() {
@@ -205,17 +226,21 @@ QRect SettledGeometry(const QString& id) {
   return last;
 }
 
+// Every test has an X server and a window manager of its own, so that
+// nothing one test leaves behind (a stuck grab, a window manager that went
+// away) decides the next one.
 class DesktopTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
       ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
           << tool << " is missing: tools/install-deps installs it";
+    ASSERT_TRUE(logs_.isValid());
     g_desktop = new Desktop;
     // The server picks a free display number and writes it to its output.
     // No key repeat: a key held a moment too long must not answer the next
-    // dialog. The server's log is not wanted.
-    g_desktop->server.setStandardErrorFile(QProcess::nullDevice());
+    // dialog. The logs are shown when a test fails.
+    g_desktop->server.setStandardErrorFile(logs_.filePath("Xvfb.log"));
     StartOwned(g_desktop->server, "Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
                                      "-ardelay", "600000"});
     ASSERT_TRUE(WaitFor(
@@ -230,8 +255,8 @@ class DesktopTest : public ::testing::Test {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", g_desktop->display);
     g_desktop->manager.setProcessEnvironment(env);
-    g_desktop->manager.setStandardOutputFile(QProcess::nullDevice());
-    g_desktop->manager.setStandardErrorFile(QProcess::nullDevice());
+    g_desktop->manager.setStandardOutputFile(logs_.filePath("openbox.log"));
+    g_desktop->manager.setStandardErrorFile(logs_.filePath("openbox.log"), QIODevice::Append);
     StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
     ASSERT_TRUE(g_desktop->manager.waitForStarted(kActionMs));
     // The window manager is up once it has announced itself on the root window.
@@ -240,8 +265,18 @@ class DesktopTest : public ::testing::Test {
         << "openbox did not start";
   }
 
-  static void TearDownTestSuite() {
+  void TearDown() override {
     if (!g_desktop) return;
+    if (HasFailure()) {
+      std::fprintf(stderr, "desktop after the failure: X server %s, window manager %s\n",
+                   g_desktop->server.state() == QProcess::Running ? "running" : "ended",
+                   g_desktop->manager.state() == QProcess::Running ? "running" : "ended");
+      for (const char* log : {"Xvfb.log", "openbox.log"}) {
+        QFile file(logs_.filePath(log));
+        if (file.open(QIODevice::ReadOnly) && file.size() > 0)
+          std::fprintf(stderr, "--- %s ---\n%s\n", log, file.readAll().right(4000).constData());
+      }
+    }
     for (QProcess* p : {&g_desktop->manager, &g_desktop->server}) {
       if (p->state() == QProcess::NotRunning) continue;
       p->terminate();
@@ -254,6 +289,10 @@ class DesktopTest : public ::testing::Test {
     g_desktop = nullptr;
   }
 
+ private:
+  QTemporaryDir logs_;
+
+ protected:
   static QString Vorn() { return QCoreApplication::applicationDirPath() + "/vorn"; }
 };
 
