@@ -372,12 +372,12 @@ Timer& Window::CreateTimer(std::string_view name, std::string_view stream) {
 }
 
 Control* Window::ControlByName(std::string_view name) const {
-  auto it = byName_.find(std::pair<std::string, int32_t>(std::string(name), Control::kNoIndex));
+  auto it = byName_.find(std::pair<std::string_view, int32_t>(name, Control::kNoIndex));
   return it == byName_.end() ? nullptr : it->second;
 }
 
 Control* Window::ControlByNameIndex(std::string_view name, int32_t index) const {
-  auto it = byName_.find(std::pair<std::string, int32_t>(std::string(name), index));
+  auto it = byName_.find(std::pair<std::string_view, int32_t>(name, index));
   return it == byName_.end() ? nullptr : it->second;
 }
 

@@ -177,7 +177,17 @@ class Window : public QMainWindow, public PropertyTarget {
 
   QWidget* content_;
   std::vector<Control*> controls_;
-  std::map<std::pair<std::string, int32_t>, Control*, std::less<>> byName_;
+  // Controls by name and index. The handlers look controls up by name on
+  // every tick, so a lookup compares the name as given, making no string.
+  struct NameIndexLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int order = std::string_view(a.first).compare(std::string_view(b.first));
+      return order != 0 ? order < 0 : a.second < b.second;
+    }
+  };
+  std::map<std::pair<std::string, int32_t>, Control*, NameIndexLess> byName_;
   std::vector<Connection> connections_;
   MenuHandlers menuHandlers_;
   MenuBar* menuBar_ = nullptr;
