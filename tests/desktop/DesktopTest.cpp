@@ -424,14 +424,30 @@ TEST_F(DesktopTest, EditMenuOfTheMainWindowActsOnTheEditorsNameField) {
   // Edit > Cut from the main window's menu bar: a click on its first menu
   // title, then to the next menu and the item's access key.
   const auto pick = [&](const char* accessKey) {
-    const qsizetype shown = vorn.VisibleWindows().size();
+    const QStringList before = vorn.VisibleWindows();
     XTool("xdotool", {"mousemove", "--window", *main, "16", QString::number(menuBar / 2), "click", "1"});
-    // The menu is a window of its own while it is open.
-    ASSERT_TRUE(WaitFor([&] { return vorn.VisibleWindows().size() > shown; }, kActionMs)) << "no menu opened";
-    // The player takes the keys in turn: Right has opened the Edit menu
-    // before the access key is read.
-    XTool("xdotool", {"key", "Right", accessKey});
-    ASSERT_TRUE(WaitFor([&] { return vorn.VisibleWindows().size() == shown; }, kActionMs)) << "the menu stayed open";
+    // A menu is a window of its own while it is open.
+    const auto openMenuLeft = [&]() -> std::optional<int> {
+      for (const QString& id : vorn.VisibleWindows())
+        if (!before.contains(id)) return Inspect(id).geometry.left();
+      return std::nullopt;
+    };
+    std::optional<int> fileMenu;
+    ASSERT_TRUE(WaitFor([&] { return (fileMenu = openMenuLeft()).has_value(); }, kActionMs)) << "no menu opened";
+    // Right goes on to the Edit menu; the access key is sent once that menu
+    // is on screen, to the right of where the File menu was (a key sent
+    // while the menus change over would be lost on a slow machine).
+    XTool("xdotool", {"key", "Right"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const std::optional<int> left = openMenuLeft();
+          return left && *left > *fileMenu;
+        },
+        kActionMs))
+        << "the Edit menu did not open";
+    XTool("xdotool", {"key", accessKey});
+    ASSERT_TRUE(WaitFor([&] { return vorn.VisibleWindows().size() == before.size(); }, kActionMs))
+        << "the menu stayed open";
   };
   pick("t");
   ASSERT_EQ(ActiveWindow().toStdString(), main->toStdString());
