@@ -52,8 +52,19 @@ struct FolderRow {
 
 void CollectFolder(const platform::FolderItem& folder, std::vector<FolderRow>& rows,
                    BackgroundTurns& turns) {
+  using Kind = platform::FolderItem::EntryKind;
   for (const platform::FolderItem& item : folder.Items()) {
-    if (item.Directory()) {
+    // Folders and plain files are known from the folder's own listing; links
+    // and entries of unknown kind are asked what they are.
+    const Kind kind = item.ListedKind();
+    if (kind == Kind::Folder) {
+      CollectFolder(item, rows, turns);
+    } else if (kind == Kind::File) {
+      if (item.Visible()) {
+        std::string title = item.DisplayName();
+        if (!IsSkipped(title)) rows.push_back({std::move(title), item.Name(), item.GetSaveInfo()});
+      }
+    } else if (item.Directory()) {
       if (!item.IsSymlink()) CollectFolder(item, rows, turns);
     } else if (item.Visible()) {
       std::string title = item.DisplayName();

@@ -88,6 +88,23 @@ struct timespec Now() {
   return now;
 }
 
+// The kind of a folder entry as the folder itself tells it, without asking
+// the entry (file systems that do not tell give Unknown).
+FolderItem::EntryKind KindOfDirectoryEntry(unsigned char type) {
+  switch (type) {
+    case DT_DIR:
+      return FolderItem::EntryKind::Folder;
+    case DT_REG:
+      return FolderItem::EntryKind::File;
+    case DT_LNK:
+      return FolderItem::EntryKind::Link;
+    case DT_UNKNOWN:
+      return FolderItem::EntryKind::Unknown;
+    default:
+      return FolderItem::EntryKind::Other;
+  }
+}
+
 }  // namespace
 
 // The sorted names of a folder, with what identified the folder's state when
@@ -102,6 +119,8 @@ struct FolderItem::Listing {
   // such a listing is read again on every use.
   bool trusted = false;
   std::vector<std::string> names;
+  // What each entry was when the folder was read, in the order of names.
+  std::vector<FolderItem::EntryKind> kinds;
 
   bool Matches(const struct stat& st) const {
     return trusted && st.st_dev == device && st.st_ino == inode && st.st_mtim.tv_sec == modified.tv_sec &&
@@ -294,14 +313,21 @@ const FolderItem::Listing* FolderItem::CurrentListing() const {
     return nullptr;
   }
   auto listing = std::make_shared<Listing>();
+  std::vector<std::pair<std::string, EntryKind>> entries;
   errno = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
-    if (name != "." && name != "..") listing->names.emplace_back(name);
+    if (name != "." && name != "..") entries.emplace_back(name, KindOfDirectoryEntry(entry->d_type));
   }
   lastError_ = errno;
   ::closedir(dir);
-  std::sort(listing->names.begin(), listing->names.end());
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  listing->names.reserve(entries.size());
+  listing->kinds.reserve(entries.size());
+  for (auto& [name, kind] : entries) {
+    listing->names.push_back(std::move(name));
+    listing->kinds.push_back(kind);
+  }
   listing->device = st.st_dev;
   listing->inode = st.st_ino;
   listing->modified = st.st_mtim;
@@ -322,6 +348,7 @@ FolderItem FolderItem::Item(int index) const {
   if (!listing || index < 1 || static_cast<size_t>(index) > listing->names.size()) return FolderItem();
   FolderItem item;
   item.path_ = path_ / fs::path(listing->names[static_cast<size_t>(index) - 1]);
+  item.listedKind_ = listing->kinds[static_cast<size_t>(index) - 1];
   return item;
 }
 
@@ -330,9 +357,10 @@ std::vector<FolderItem> FolderItem::Items() const {
   const Listing* listing = CurrentListing();
   if (!listing) return items;
   items.reserve(listing->names.size());
-  for (const std::string& name : listing->names) {
+  for (size_t i = 0; i < listing->names.size(); ++i) {
     FolderItem item;
-    item.path_ = path_ / fs::path(name);
+    item.path_ = path_ / fs::path(listing->names[i]);
+    item.listedKind_ = listing->kinds[i];
     items.push_back(std::move(item));
   }
   return items;

@@ -115,6 +115,13 @@ class FolderItem {
   FolderItem Item(int index) const;
   // All entries, in the order of Item.
   std::vector<FolderItem> Items() const;
+  // What an item of Items or Item was when its folder was read, as the folder told
+  // it: a folder, a plain file or a symbolic link itself (not its
+  // destination), Other for the rest, Unknown where the file system does not
+  // tell and for items made otherwise. It is not looked at again: a walk over
+  // many entries uses it to spare asking each one.
+  enum class EntryKind : unsigned char { Unknown, Folder, File, Link, Other };
+  EntryKind ListedKind() const { return listedKind_; }
 
   // --- Changes ------------------------------------------------------------
   // Creates this folder (its parent must exist). False when it could not be
@@ -135,6 +142,7 @@ class FolderItem {
   std::filesystem::path path_;
   mutable int lastError_ = 0;
   mutable std::shared_ptr<Listing> listing_;
+  EntryKind listedKind_ = EntryKind::Unknown;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -133,6 +134,27 @@ TEST_F(FolderItemTest, SymbolicLinksAreRecognised) {
   EXPECT_TRUE(linkToDelete.Delete());  // removes the link, not the folder
   EXPECT_FALSE(link.IsSymlink());
   EXPECT_TRUE(real.Child("inside.mp3").Exists());
+}
+
+// A listing tells what each entry is as the folder gives it: a link is a
+// link whatever it leads to, and an item not made by a listing knows nothing.
+TEST_F(FolderItemTest, ListedItemsKnowTheirKindFromTheListing) {
+  using Kind = FolderItem::EntryKind;
+  ASSERT_TRUE(Folder().Child("folder").CreateAsFolder());
+  Touch(Folder().Child("file.mp3"));
+  ASSERT_EQ(symlink("folder", Folder().Child("link-to-folder").Path().c_str()), 0);
+  ASSERT_EQ(symlink("gone", Folder().Child("link-dangling").Path().c_str()), 0);
+  ASSERT_EQ(mkfifo(Folder().Child("pipe").Path().c_str(), 0600), 0);
+
+  std::map<std::string, Kind> kinds;
+  for (const FolderItem& item : Folder().Items()) kinds[item.Name()] = item.ListedKind();
+  EXPECT_EQ(kinds, (std::map<std::string, Kind>{{"file.mp3", Kind::File},
+                                                {"folder", Kind::Folder},
+                                                {"link-dangling", Kind::Link},
+                                                {"link-to-folder", Kind::Link},
+                                                {"pipe", Kind::Other}}));
+  EXPECT_EQ(Folder().Item(2).ListedKind(), Kind::Folder);
+  EXPECT_EQ(Folder().Child("folder").ListedKind(), Kind::Unknown);
 }
 
 TEST_F(FolderItemTest, FoldersAreCreatedAndDeleted) {
