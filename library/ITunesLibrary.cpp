@@ -35,15 +35,28 @@ size_t Find(std::string_view text, std::string_view needle, size_t from, size_t 
 // scan's time and the rows' size grow with the file's size, where a value
 // running on through all the later tracks would make them grow with its
 // square (one "</string>" at the end of 20,000 tracks: gigabytes).
-std::string TrackValue(std::string_view text, std::string_view key, size_t from, size_t next) {
-  if (next == kNone) return std::string();
+std::string_view TrackValue(std::string_view text, std::string_view key, size_t from, size_t next) {
+  if (next == kNone) return {};
   const size_t at = Find(text, key, from, next);
-  if (at == kNone) return std::string();
+  if (at == kNone) return {};
   const size_t start = at + key.size();
   const size_t end = Find(text, kEndString, start, next);
   // A value that no "</string>" closes within its track is taken as empty.
-  if (end == kNone) return std::string();
-  return DecodeAmpersands(text.substr(start, end - start));
+  if (end == kNone) return {};
+  return text.substr(start, end - start);
+}
+
+// Appends `text` with every "&#38;" written as the "&" it stands for.
+void AppendDecoded(std::string& out, std::string_view text) {
+  size_t from = 0;
+  while (true) {
+    const size_t at = Find(text, kAmpersandReference, from);
+    if (at == kNone) break;
+    out.append(text.substr(from, at - from));
+    out.push_back('&');
+    from = at + kAmpersandReference.size();
+  }
+  out.append(text.substr(from));
 }
 
 void Turn(const std::function<void()>& turn) {
@@ -55,15 +68,7 @@ void Turn(const std::function<void()>& turn) {
 std::string DecodeAmpersands(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  size_t from = 0;
-  while (true) {
-    const size_t at = Find(text, kAmpersandReference, from);
-    if (at == kNone) break;
-    out.append(text.substr(from, at - from));
-    out.push_back('&');
-    from = at + kAmpersandReference.size();
-  }
-  out.append(text.substr(from));
+  AppendDecoded(out, text);
   return out;
 }
 
@@ -99,9 +104,18 @@ std::vector<LibraryTrack> ParseiTunesLibrary(std::string_view text,
   for (long k = 0; k <= last && dict != kNone; ++k) {
     position = dict + 1;
     const size_t next = Find(text, kDict, position);
-    const std::string name = TrackValue(text, kNameKey, position, next);
-    const std::string artist = TrackValue(text, kArtistKey, position, next);
-    tracks.push_back({artist + " - " + name, TrackValue(text, kLocationKey, position, next)});
+    // The row's title is "artist - name"; each value is decoded straight
+    // into the string that keeps it.
+    const std::string_view name = TrackValue(text, kNameKey, position, next);
+    const std::string_view artist = TrackValue(text, kArtistKey, position, next);
+    const std::string_view location = TrackValue(text, kLocationKey, position, next);
+    LibraryTrack& track = tracks.emplace_back();
+    track.title.reserve(artist.size() + 3 + name.size());
+    AppendDecoded(track.title, artist);
+    track.title += " - ";
+    AppendDecoded(track.title, name);
+    track.location.reserve(location.size());
+    AppendDecoded(track.location, location);
     dict = next;
     Turn(turn);
   }

@@ -1,6 +1,7 @@
 #include "library/Scanners.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -75,6 +76,29 @@ void CollectFolder(const platform::FolderItem& folder, std::vector<FolderRow>& r
   }
 }
 
+// Adds a scan's rows to the list in batches: the list and its view take a
+// batch at a time, and the event loop may have a turn between batches. Room
+// for every row is made at the start.
+class RowBatches {
+ public:
+  RowBatches(platform::Listbox& list, size_t total) : list_(list) {
+    list_.ReserveRows(total);
+    batch_.reserve(std::min(total, kRows));
+  }
+  void Add(std::vector<std::string>&& cells, BackgroundTurns& turns) {
+    batch_.push_back(std::move(cells));
+    if (batch_.size() < kRows) return;
+    Flush();
+    turns.Turn();
+  }
+  void Flush() { list_.AddRows(batch_); }
+
+ private:
+  static constexpr size_t kRows = 2048;
+  platform::Listbox& list_;
+  std::vector<std::vector<std::string>> batch_;
+};
+
 }  // namespace
 
 platform::FolderItem VORNMusicFolder() { return platform::WellKnownFolder::Music().Child("VORN"); }
@@ -98,11 +122,13 @@ void ScaniTunesFolder(platform::Listbox& list) {
     turns.Turn();
     std::vector<LibraryTrack> tracks = ParseiTunesLibrary(bytes.Text(), [&turns] { turns.Turn(); });
     // Rows are only ever appended, so the event loop may run between them.
+    if (!target) return;
+    RowBatches batches(*target, tracks.size());
     for (LibraryTrack& track : tracks) {
       if (!target) return;
-      target->AddRow({std::string(), std::move(track.title), std::string(), std::move(track.location)});
-      turns.Turn();
+      batches.Add({std::string(), std::move(track.title), std::string(), std::move(track.location)}, turns);
     }
+    if (target) batches.Flush();
   } catch (...) {
     // Whatever goes wrong, the start-up and the other scans go on.
   }
@@ -114,11 +140,13 @@ void ScanMusicFolder(const platform::FolderItem& folder, platform::Listbox& list
   std::vector<FolderRow> rows;
   BackgroundTurns turns;
   CollectFolder(folder, rows, turns);
+  if (!target) return;
+  RowBatches batches(*target, rows.size());
   for (FolderRow& row : rows) {
     if (!target) return;
-    target->AddRow({std::string(), std::move(row.title), std::move(row.name), std::move(row.location)});
-    turns.Turn();
+    batches.Add({std::string(), std::move(row.title), std::move(row.name), std::move(row.location)}, turns);
   }
+  if (target) batches.Flush();
 }
 
 }  // namespace GLOBE

@@ -192,6 +192,19 @@ class Listbox::Model : public QAbstractTableModel {
     rows.push_back(std::move(row));
     endInsertRows();
   }
+  // Appends the rows in one insertion. The room grows as for single rows
+  // (at least doubling), so that batch after batch does not copy every row
+  // each time.
+  void AppendMany(std::vector<Row>& batch) {
+    if (batch.empty()) return;
+    const int n = rowCount();
+    const size_t needed = rows.size() + batch.size();
+    if (rows.capacity() < needed) rows.reserve(std::max(needed, rows.capacity() * 2));
+    beginInsertRows(QModelIndex(), n, n + static_cast<int>(batch.size()) - 1);
+    for (Row& row : batch) rows.push_back(std::move(row));
+    endInsertRows();
+    batch.clear();
+  }
   void Remove(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     rows.erase(rows.begin() + row);
@@ -557,6 +570,28 @@ void Listbox::AddRow(std::vector<std::string>&& cells) {
   --mutating_;
   NoteCount(before);
 }
+
+void Listbox::AddRows(std::vector<std::vector<std::string>>& rows) {
+  if (rows.empty()) return;
+  const int32_t before = ListCount();
+  std::vector<Model::Row> batch;
+  batch.reserve(rows.size());
+  for (std::vector<std::string>& cells : rows) {
+    Model::Row row;
+    row.id = model_->nextId++;
+    row.cells = std::move(cells);
+    if (row.cells.size() > static_cast<size_t>(kMaxColumns)) row.cells.resize(kMaxColumns);
+    lastAddedId_ = row.id;
+    batch.push_back(std::move(row));
+  }
+  rows.clear();
+  ++mutating_;
+  model_->AppendMany(batch);
+  --mutating_;
+  NoteCount(before);
+}
+
+void Listbox::ReserveRows(size_t more) { model_->rows.reserve(model_->rows.size() + more); }
 
 void Listbox::RemoveRow(int32_t row) {
   CheckRow(row, "RemoveRow");

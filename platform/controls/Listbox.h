@@ -76,6 +76,13 @@ class Listbox : public RectControl, public TextStyled {
   void AddRow(const std::vector<std::string>& cells);
   // The same, taking over the cells instead of copying them.
   void AddRow(std::vector<std::string>&& cells);
+  // Appends many rows at once, as AddRow would one after another, taking
+  // over their cells (`rows` is left empty); the view and CountChanged hear
+  // of them once.
+  void AddRows(std::vector<std::vector<std::string>>& rows);
+  // Makes room for `more` rows beyond those there, for a caller about to add
+  // that many.
+  void ReserveRows(size_t more);
   // Removes the row; the later rows move up by one.
   void RemoveRow(int32_t row);
   // Removes the given rows (in any order; numbers out of range and repeats

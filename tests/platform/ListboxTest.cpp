@@ -174,6 +174,37 @@ TEST_F(ListboxTest, RemoveRowsTakesManyRowsInOnePass) {
   }
 }
 
+// Adding many rows at once leaves the list as adding them one by one would,
+// and tells the view and CountChanged once.
+TEST_F(ListboxTest, AddRowsAppendsLikeAddRowAndTellsOnce) {
+  AddSong("A", "A");
+  const int32_t selected = 0;
+  list_->SetListIndex(selected);
+  std::vector<std::vector<std::string>> rows = {
+      {"", "B", "", "/music/B"}, {"", "C"}, {"", "D", "", "/music/D"}};
+  int counts = 0, told = 0;
+  list_->CountChanged = [&](Listbox& l) {
+    ++counts;
+    EXPECT_EQ(l.ListCount(), 4);
+  };
+  QAbstractItemModel* model = list_->findChild<QAbstractItemView*>()->model();
+  const auto inserted = QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++told; });
+  list_->ReserveRows(3);
+  list_->AddRows(rows);
+  QObject::disconnect(inserted);
+  list_->CountChanged = nullptr;
+  EXPECT_TRUE(rows.empty());
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(list_->Cell(3, 3), "/music/D");
+  EXPECT_EQ(list_->Cell(2, 3), "");
+  EXPECT_EQ(list_->LastIndex(), 3);
+  EXPECT_EQ(list_->ListIndex(), selected);
+  EXPECT_EQ(counts, 1);
+  EXPECT_EQ(told, 1);
+  list_->AddRows(rows);  // nothing to add: nothing happens
+  EXPECT_EQ(list_->ListCount(), 4);
+}
+
 TEST_F(ListboxTest, RowKeysFollowTheirRowsUntilTheyGo) {
   for (const char* t : {"A", "B", "C", "D"}) AddSong(t, t);
   const std::vector<uint64_t> keys = {list_->RowKey(3), list_->RowKey(1), list_->RowKey(0)};
