@@ -6,10 +6,14 @@
 #include "app/Window1.h"
 #include "library/DataFolder.h"
 #include "platform/core/Application.h"
+#include "platform/core/LargeHeapPages.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/core/SingleInstance.h"
 
 int main(int argc, char** argv) {
+  // The start-up fills tens of megabytes of small blocks: large pages spare
+  // most of the page faults (this may start the program once more).
+  platform::RestartWithLargeHeapPages(argv);
   platform::EventLoop loop(argc, argv);
   // Ctrl+C and a termination request end the program as its Quit item does.
   platform::QuitOnTerminationSignals();

@@ -255,14 +255,24 @@ class Listbox::Model : public QAbstractTableModel {
   // indexes follow their rows.
   void Reorder(const std::vector<int>& order) {
     emit layoutAboutToBeChanged();
-    std::vector<Row> next;
-    next.reserve(rows.size());
     std::vector<int> newRow(order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-      next.push_back(std::move(rows[order[i]]));
-      newRow[order[i]] = static_cast<int>(i);
+    for (size_t i = 0; i < order.size(); ++i) newRow[order[i]] = static_cast<int>(i);
+    // Row i takes the row at order[i]: each cycle of the permutation is
+    // followed in place, so no second array of rows is made.
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+      if (placed[start]) continue;
+      Row held = std::move(rows[start]);
+      size_t at = start;
+      while (static_cast<size_t>(order[at]) != start) {
+        const size_t from = static_cast<size_t>(order[at]);
+        rows[at] = std::move(rows[from]);
+        placed[at] = true;
+        at = from;
+      }
+      rows[at] = std::move(held);
+      placed[at] = true;
     }
-    rows = std::move(next);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
