@@ -4,29 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <csignal>
 #include <filesystem>
 
+#include "PlayerProcess.h"
 #include "library/DataFolder.h"
-#include "platform/core/Application.h"
 #include "platform/core/SingleInstance.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class Done>
-bool WaitFor(Done done) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done() && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 // The C library settings a running process was started with. The C library
 // splits the value where it reads it, in the process's own copy of its
@@ -63,20 +53,15 @@ TEST(LargeHeapPages, ThePlayerRunsWithTheSettingAddedOnceAndTheUsersChoiceKept) 
     SCOPED_TRACE(c.given ? c.given : "none given");
     fs::remove_all(DataFolder().Path());
     QProcess player;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("VORN_AUDIO_SINK"), QStringLiteral("fakesink"));
-    environment.remove(QStringLiteral("GLIBC_TUNABLES"));
-    if (c.given) environment.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(c.given));
-    player.setProcessEnvironment(environment);
-    player.setProgram(QString::fromStdString(platform::Application::ExecutableFolder() + "/vorn"));
-    player.start();
-    ASSERT_TRUE(player.waitForStarted());
+    ASSERT_TRUE(testing_support::StartPlayer(player, [&](QProcessEnvironment& environment) {
+      environment.remove(QStringLiteral("GLIBC_TUNABLES"));
+      if (c.given) environment.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(c.given));
+    }));
     // The lock is taken after the restart, by the program that goes on.
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(lock); })) << "the player did not start";
+    ASSERT_TRUE(testing_support::WaitWithEvents([&] { return fs::exists(lock); })) << "the player did not start";
     EXPECT_EQ(TunablesOf(player.processId()).toStdString(), c.running.toStdString());
     ::kill(static_cast<pid_t>(player.processId()), SIGTERM);
-    ASSERT_TRUE(WaitFor([&] { return player.state() == QProcess::NotRunning; })) << "the player did not end";
+    ASSERT_TRUE(testing_support::WaitWithEvents([&] { return player.state() == QProcess::NotRunning; })) << "the player did not end";
     EXPECT_EQ(player.exitCode(), 128 + SIGTERM);
   }
   fs::remove_all(DataFolder().Path());
