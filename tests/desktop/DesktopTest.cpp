@@ -151,6 +151,7 @@ class Player {
     }
     const QString all = XTool("xdotool", {"search", "--pid", QString::number(process_.processId())});
     std::fprintf(stderr, "the player runs; its windows:\n");
+    if (all.trimmed().isEmpty()) PrintStacks();
     for (const QString& line : all.split('\n', Qt::SkipEmptyParts)) {
       const QString id = Hex(line.trimmed());
       const WindowInfo info = Inspect(id);
@@ -158,6 +159,19 @@ class Player {
                    info.viewable ? "viewable" : "not viewable", info.iconic ? " iconic" : "", info.geometry.x(),
                    info.geometry.y(), info.geometry.width(), info.geometry.height(), qPrintable(info.transientFor));
     }
+  }
+
+  // Where each of the player's threads is, for a player that has shown no
+  // window at all: a debugger reads it from the running process.
+  void PrintStacks() {
+    if (QStandardPaths::findExecutable("gdb").isEmpty()) return;
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start("gdb", {"-batch", "-nx", "-p", QString::number(process_.processId()), "-ex",
+                      "thread apply all bt 25"});
+    if (!gdb.waitForFinished(60000)) gdb.kill();
+    QByteArray out = gdb.readAll();
+    std::fprintf(stderr, "--- the player's threads ---\n%s\n", out.right(12000).constData());
   }
 
   // The player's windows that are on screen.
