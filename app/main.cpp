@@ -8,12 +8,15 @@
 #include "platform/core/Application.h"
 #include "platform/core/LargeHeapPages.h"
 #include "platform/core/QuitSignals.h"
+#include "platform/core/SessionBus.h"
 #include "platform/core/SingleInstance.h"
 
 int main(int argc, char** argv) {
   // The start-up fills tens of megabytes of small blocks: large pages spare
   // most of the page faults (this may start the program once more).
   platform::RestartWithLargeHeapPages(argv);
+  // A desktop without a message bus must not hold up the window.
+  platform::NoAutolaunchedSessionBus();
   platform::EventLoop loop(argc, argv);
   // Ctrl+C and a termination request end the program as its Quit item does.
   platform::QuitOnTerminationSignals();

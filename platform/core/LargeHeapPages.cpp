@@ -32,8 +32,14 @@ void RestartWithLargeHeapPages(char** argv) {
   std::string wanted(tunables);
   if (!wanted.empty()) wanted += ':';
   wanted += kSetting;
+  // The program's own file by its real name, so that the process keeps its
+  // name in process lists ("/proc/self/exe" would name it "exe").
+  char self[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return;
+  self[length] = '\0';
   if (::setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
-  ::execv("/proc/self/exe", argv);
+  ::execv(self, argv);
   // Not started again: go on with the heap as it is. The variable stays, so
   // that programs this one starts do not try for it either.
 #endif

@@ -1,5 +1,6 @@
 #include "platform/windows/MenuItem.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <utility>
@@ -80,6 +81,10 @@ void AddItems(const MenuItem& menu, QMenu* qmenu, const std::function<void(MenuI
 
 QMenuBar* Realize(const MenuBar& bar, QWidget* parent, std::function<void(MenuItem&)> onPick,
                   std::function<bool(const MenuItem&)> isEnabled) {
+  // The menu bar is part of the window, never a desktop-wide one. Asking
+  // for a desktop-wide menu bar goes through the session's message bus,
+  // which on a desktop without one could hold up the window indefinitely.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   auto* qbar = new QMenuBar(parent);
   for (int i = 0; i < bar.Count(); ++i) {
     MenuItem* menu = bar.Item(i);
