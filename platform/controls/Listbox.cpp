@@ -186,6 +186,14 @@ class Listbox::Model : public QAbstractTableModel {
     return column < static_cast<int>(r.cells.size()) ? r.cells[column] : kEmpty;
   }
 
+  // A new row with its own key, taking over the cells (at most kMaxColumns).
+  Row NewRow(std::vector<std::string>&& cells) {
+    Row row;
+    row.id = nextId++;
+    row.cells = std::move(cells);
+    if (row.cells.size() > static_cast<size_t>(kMaxColumns)) row.cells.resize(kMaxColumns);
+    return row;
+  }
   void Append(Row row) {
     const int n = rowCount();
     beginInsertRows(QModelIndex(), n, n);
@@ -570,10 +578,7 @@ void Listbox::AddRow(const std::vector<std::string>& cells) { AddRow(std::vector
 
 void Listbox::AddRow(std::vector<std::string>&& cells) {
   const int32_t before = ListCount();
-  Model::Row row;
-  row.id = model_->nextId++;
-  row.cells = std::move(cells);
-  if (row.cells.size() > static_cast<size_t>(kMaxColumns)) row.cells.resize(kMaxColumns);
+  Model::Row row = model_->NewRow(std::move(cells));
   lastAddedId_ = row.id;
   ++mutating_;
   model_->Append(std::move(row));
@@ -586,14 +591,8 @@ void Listbox::AddRows(std::vector<std::vector<std::string>>& rows) {
   const int32_t before = ListCount();
   std::vector<Model::Row> batch;
   batch.reserve(rows.size());
-  for (std::vector<std::string>& cells : rows) {
-    Model::Row row;
-    row.id = model_->nextId++;
-    row.cells = std::move(cells);
-    if (row.cells.size() > static_cast<size_t>(kMaxColumns)) row.cells.resize(kMaxColumns);
-    lastAddedId_ = row.id;
-    batch.push_back(std::move(row));
-  }
+  for (std::vector<std::string>& cells : rows) batch.push_back(model_->NewRow(std::move(cells)));
+  lastAddedId_ = batch.back().id;
   rows.clear();
   ++mutating_;
   model_->AppendMany(batch);

@@ -108,6 +108,14 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::unique_ptr<AtomicFile> AtomicFile::Begin(const FolderItem& target, int* errorCode) {
+  if (target.IsNone()) {
+    if (errorCode) *errorCode = ENOENT;
+    return nullptr;
+  }
+  return Begin(target.Path(), errorCode);
+}
+
 std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& target, int* errorCode) {
   auto fail = [errorCode](int code) -> std::unique_ptr<AtomicFile> {
     if (errorCode) *errorCode = code;

@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/FolderItem.h"
+
 namespace platform {
 
 class AtomicFile {
@@ -29,6 +31,8 @@ class AtomicFile {
   // be made (missing or read-only folder, target is a folder...), with the
   // error in *errorCode when given.
   static std::unique_ptr<AtomicFile> Begin(const std::filesystem::path& target, int* errorCode = nullptr);
+  // The same for a file item; none gives nullptr with ENOENT.
+  static std::unique_ptr<AtomicFile> Begin(const FolderItem& target, int* errorCode = nullptr);
 
   // Removes the temporary files that replacing `target` left behind when a
   // process ended mid-write: those of processes that no longer run, and

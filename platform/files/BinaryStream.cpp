@@ -41,12 +41,7 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(const FolderItem& file, int* er
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::Create(const FolderItem& file, int* errorCode) {
-  if (errorCode) *errorCode = 0;
-  if (file.IsNone()) {
-    if (errorCode) *errorCode = ENOENT;
-    return nullptr;
-  }
-  std::unique_ptr<AtomicFile> out = AtomicFile::Begin(file.Path(), errorCode);
+  std::unique_ptr<AtomicFile> out = AtomicFile::Begin(file, errorCode);
   if (!out) return nullptr;
   std::unique_ptr<BinaryStream> stream(new BinaryStream());
   stream->out_ = std::move(out);

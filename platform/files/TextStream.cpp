@@ -17,12 +17,7 @@ std::string_view EndOfLine() { return "\n"; }
 // --- TextOutputStream -------------------------------------------------------
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file, int* errorCode) {
-  if (errorCode) *errorCode = 0;
-  if (file.IsNone()) {
-    if (errorCode) *errorCode = ENOENT;
-    return nullptr;
-  }
-  std::unique_ptr<AtomicFile> out = AtomicFile::Begin(file.Path(), errorCode);
+  std::unique_ptr<AtomicFile> out = AtomicFile::Begin(file, errorCode);
   if (!out) return nullptr;
   return std::unique_ptr<TextOutputStream>(new TextOutputStream(std::move(out)));
 }
