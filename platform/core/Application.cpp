@@ -18,6 +18,7 @@ namespace {
 Application* g_app = nullptr;
 bool g_quitRequested = false;
 bool g_quitCarriedOut = false;
+bool g_quitUnattended = false;
 int g_exitCode = 0;
 
 // Closes every window (each one runs its Close event) and ends the event
@@ -62,7 +63,14 @@ void Application::Quit(int exitCode) {
   QMetaObject::invokeMethod(qApp, [] { CarryOutQuit(); }, Qt::QueuedConnection);
 }
 
+void Application::QuitUnattended(int exitCode) {
+  g_quitUnattended = true;
+  Quit(exitCode);
+}
+
 bool Application::QuitRequested() { return g_quitRequested; }
+
+bool Application::QuitIsUnattended() { return g_quitRequested && g_quitUnattended; }
 
 bool Application::Event_UnhandledException(const std::exception&) { return false; }
 
@@ -99,11 +107,11 @@ int EventLoop::Run() {
   // out inside a dialog's own loop, where ending the loops could not reach
   // the main loop that had not started yet: then the main loop does not run.
   if (g_quitRequested && g_quitCarriedOut) {
-    g_quitRequested = false;
+    g_quitRequested = g_quitUnattended = false;
     return g_exitCode;
   }
   const int code = exec();
-  g_quitRequested = false;
+  g_quitRequested = g_quitUnattended = false;
   return code;
 }
 

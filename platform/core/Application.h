@@ -32,8 +32,15 @@ class Application {
 
   // Requests the end of the event loop with `exitCode`. It takes effect once
   // the event loop gets a turn, also when requested before the loop started.
+  // Someone is there to answer the alerts that closing the windows raises
+  // (the user chose Quit, or answered the message that ends the program).
   static void Quit(int exitCode = 0);
+  // The same for a quit that nobody watches, such as one asked for by a
+  // termination signal: from then on messages and alerts go to standard
+  // error instead of waiting for an answer.
+  static void QuitUnattended(int exitCode);
   static bool QuitRequested();
+  static bool QuitIsUnattended();
 
   // An exception that no handler caught; return true when handled.
   virtual bool Event_UnhandledException(const std::exception& error);

@@ -43,7 +43,7 @@ void QuitOnTerminationSignals() {
   auto* notifier = new QSocketNotifier(g_signalSocket[1], QSocketNotifier::Read, qApp);
   QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
     unsigned char number = 0;
-    if (::read(g_signalSocket[1], &number, 1) == 1) Application::Quit(128 + number);
+    if (::read(g_signalSocket[1], &number, 1) == 1) Application::QuitUnattended(128 + number);
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;

@@ -76,10 +76,12 @@ void UnattendedServices::CautionAlert(const std::string& message, const std::str
 
 namespace {
 
-// Once a quit has been asked for, before or while the owner was being
-// shown, nobody answers a box any more: its text goes to standard error.
+// Once a quit that nobody watches (a termination signal) has been asked
+// for, before or while the owner was being shown, nobody answers a box any
+// more: its text goes to standard error. A quit the user chose still shows
+// its alerts, and goes on once they are answered.
 bool WrittenOutForQuit(const char* kind, const std::string& text) {
-  if (!Application::QuitRequested()) return false;
+  if (!Application::QuitIsUnattended()) return false;
   std::fprintf(stderr, "%s: %s\n", kind, text.c_str());
   return true;
 }

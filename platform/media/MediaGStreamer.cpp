@@ -209,6 +209,9 @@ class GstSession : public QObject, public MediaSession {
   // playback is running steadily so that the answer can be carried forward.
   static constexpr qint64 kPositionRefreshMs = 400;
   double lastPosition_ = 0;
+  // The stream's length as the pipeline tells it once paused at the start
+  // (0 when it does not know).
+  double duration_ = 0;
   // The last position handed out: the play position never runs backwards,
   // except by a seek.
   double shown_ = 0;
@@ -370,7 +373,11 @@ bool GstSession::Preroll() {
     r = gst_element_get_state(playbin_, nullptr, nullptr, 0);
     return errorSeen_ || r != GST_STATE_CHANGE_ASYNC || clock.elapsed() >= limit;
   });
-  return !errorSeen_ && (r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL);
+  const bool paused = !errorSeen_ && (r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL);
+  gint64 duration = 0;
+  if (paused && gst_element_query_duration(playbin_, GST_FORMAT_TIME, &duration) && duration > 0)
+    duration_ = static_cast<double>(duration) / static_cast<double>(GST_SECOND);
+  return paused;
 }
 
 void GstSession::SetState(GstState state) {
@@ -389,8 +396,14 @@ double GstSession::SinkPosition() {
   // While playing steadily (the last two answers moved on), the sink's
   // position runs with the clock: the answer of a moment ago plus the time
   // since, asking the sink afresh a few times a second.
-  if (playing_ && running_ && queried_.isValid() && queried_.elapsed() < kPositionRefreshMs)
-    return lastPosition_ + static_cast<double>(queried_.nsecsElapsed()) / 1e9;
+  // Carried forward, it stops at the end of the stream, which the sink may
+  // have reached before the end's message has been handled here; only the
+  // sink's own answer goes further (a length estimated from the bit rate
+  // can fall short of the real one).
+  if (playing_ && running_ && queried_.isValid() && queried_.elapsed() < kPositionRefreshMs) {
+    const double carried = lastPosition_ + static_cast<double>(queried_.nsecsElapsed()) / 1e9;
+    return duration_ > 0 ? std::min(carried, std::max(duration_, lastPosition_)) : carried;
+  }
   // The sound's sink knows what is heard now; a movie without sound asks the
   // whole pipeline.
   gint64 position = 0;
@@ -559,6 +572,10 @@ void GstSession::DeliverFrame() {
 
 void GstSession::Ended() {
   playing_ = running_ = false;
+  // At the end the position is where the sink really stopped: a position
+  // carried forward with the clock before the end was known does not stand.
+  queried_.invalidate();
+  shown_ = SinkPosition();
   if (callbacks_.ended) callbacks_.ended();
 }
 

@@ -69,6 +69,11 @@ void AddItems(const MenuItem& menu, QMenu* qmenu, const std::function<void(MenuI
     QAction* action = qmenu->addAction(QString::fromStdString(item->Text));
     action->setObjectName(QString::fromStdString(item->Name));
     action->setShortcut(item->Shortcut());
+    // The menu bar lives in the main window, but its shortcuts belong to the
+    // whole application: they work whichever of its windows has the
+    // keyboard. A text control with the keyboard still takes the editing
+    // keys (copy, paste, undo) for itself first.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     if (item->kind() == MenuItem::Kind::Quit) action->setMenuRole(QAction::QuitRole);
     if (item->kind() == MenuItem::Kind::Preferences) action->setMenuRole(QAction::PreferencesRole);
     QObject::connect(action, &QAction::triggered, action, [item, onPick] { onPick(*item); });

@@ -4,8 +4,9 @@
 // user's clicks and the window manager would. It checks what offscreen tests
 // cannot see: minimising and restoring, the compact round trip, where the
 // first message box appears, a side window brought back to the front, the
-// main window's Edit menu acting on the editor's name field, and the quit
-// when the panel's font is missing.
+// main window's Edit menu acting on the editor's name field, the menu bar's
+// shortcuts from every side window, the alert of a quit that could not save,
+// and the quit when the panel's font is missing.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -108,7 +110,9 @@ QString Display() { return g_desktop ? g_desktop->display : QString(); }
 // music and no iTunes library, so it starts with the iTunes message.
 class Player {
  public:
-  explicit Player(const QString& executable) {
+  // `prepare` may put files into the home folder before the player starts.
+  explicit Player(const QString& executable, const std::function<void(const QString& home)>& prepare = {}) {
+    if (prepare) prepare(home_.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -474,6 +478,99 @@ TEST_F(DesktopTest, EditMenuOfTheMainWindowActsOnTheEditorsNameField) {
   ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }, kActionMs));
   XTool("xdotool", {"key", "ctrl+a", "ctrl+c"});
   EXPECT_TRUE(WaitFor([] { return Clipboard() == "Road MixRoad Mix"; }, kActionMs)) << Clipboard().toStdString();
+}
+
+// The player's new window that is not a message (answering the messages
+// that come first with Return) once it has the keyboard; "" when none came.
+QString NewWindowInFront(Player& vorn, const QStringList& before) {
+  QString window;
+  WaitFor(
+      [&] {
+        for (const QString& id : vorn.VisibleWindows()) {
+          if (before.contains(id)) continue;
+          if (Inspect(id).transientFor.isEmpty())
+            window = id;
+          else
+            XTool("xdotool", {"key", "--window", id, "Return"});
+        }
+        return !window.isEmpty() && ActiveWindow() == window;
+      },
+      kActionMs);
+  return window;
+}
+
+// The menu bar's shortcuts work in every window: Ctrl+Q (File > Quit) from
+// each side window ends the player as the Quit item does.
+TEST_F(DesktopTest, QuitShortcutWorksFromEverySideWindow) {
+  struct Side {
+    const char* name;
+    std::function<void(const QString& main, int menuBar)> open;
+  };
+  const auto key = [](int x, int y) {
+    return [x, y](const QString& main, int menuBar) {
+      XTool("xdotool", {"mousemove", "--window", main, QString::number(x), QString::number(menuBar + y), "click", "1"});
+    };
+  };
+  const Side sides[] = {
+      {"about (SYS)", key(347, 332)},
+      {"preferences (PREF)", key(399, 332)},
+      {"playlist editor (MAKE)", key(399, 371)},
+      {"playlist picker (LOAD)", key(347, 371)},
+      // Help > V.O.R.N Help: the File menu, Left round to the last menu, then
+      // its first item.
+      {"help page",
+       [](const QString& main, int menuBar) {
+         XTool("xdotool", {"mousemove", "--window", main, "16", QString::number(menuBar / 2), "click", "1"});
+         QThread::msleep(300);
+         XTool("xdotool", {"key", "Left"});
+         QThread::msleep(300);
+         XTool("xdotool", {"key", "Return"});
+       }},
+  };
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.name);
+    Player vorn(Vorn());
+    const auto main = vorn.MainWindowReady();
+    ASSERT_TRUE(main) << "the panel did not come up after the first message";
+    const int menuBar = SettledGeometry(*main).height() - 410;
+    const QStringList before = vorn.VisibleWindows();
+    side.open(*main, menuBar);
+    const QString window = NewWindowInFront(vorn, before);
+    ASSERT_FALSE(window.isEmpty()) << "the side window did not come up in front";
+    XTool("xdotool", {"key", "ctrl+q"});
+    ASSERT_TRUE(vorn.Process().waitForFinished(5000)) << "still running 5 s after Ctrl+Q";
+    EXPECT_EQ(vorn.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(vorn.Process().exitCode(), 0);
+  }
+}
+
+// An odometer file that could not be read at start is left as it is; the
+// user who quits is told so on screen, and the player ends once the alert
+// is answered.
+TEST_F(DesktopTest, QuitShowsThatTheOdometerWasNotSavedAndEndsOnceAnswered) {
+  QString odometer;
+  Player vorn(Vorn(), [&](const QString& home) {
+    odometer = home + "/.config/VORN/Mileage.vorn";
+    QDir().mkpath(odometer);  // a folder where the file belongs
+  });
+  // The start's messages: the unreadable odometer, the missing iTunes library.
+  std::optional<QString> main;
+  for (int i = 0; i < 2; ++i) {
+    const auto dialog = vorn.WaitForDialog();
+    ASSERT_TRUE(dialog) << "start message " << i + 1 << " did not appear";
+    main = Inspect(*dialog).transientFor;
+    ASSERT_TRUE(vorn.Dismiss(*dialog));
+  }
+  ASSERT_TRUE(WaitFor([&] { return Inspect(*main).viewable && ActiveWindow() == *main; }, kActionMs));
+  XTool("xdotool", {"key", "ctrl+q"});
+  const auto alert = vorn.WaitForDialog();
+  ASSERT_TRUE(alert) << "no alert on Quit";
+  EXPECT_EQ(vorn.Process().state(), QProcess::Running) << "ended before the alert was answered";
+  ASSERT_TRUE(vorn.Dismiss(*alert));
+  ASSERT_TRUE(vorn.Process().waitForFinished(5000)) << "still running 5 s after the alert";
+  EXPECT_EQ(vorn.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(vorn.Process().exitCode(), 0);
+  EXPECT_TRUE(QFileInfo(odometer).isDir()) << "the unreadable odometer was replaced";
 }
 
 TEST_F(DesktopTest, MissingPanelFontEndsWithExitCodeZero) {

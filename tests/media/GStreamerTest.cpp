@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 #include <sys/stat.h>
 #include <malloc.h>
@@ -350,6 +351,30 @@ TEST_F(GStreamerMedia, StopKeepsThePositionAndTheEndStopsAtTheEnd) {
   EXPECT_TRUE(player.StreamEnded());
   EXPECT_NEAR(player.Position(), 0.4, 0.05);
   EXPECT_FALSE(player.IsPlaying());
+}
+
+// On a busy machine the window's thread may learn of the end late: the
+// position read meanwhile never passes the track's length, and once the end
+// has been handled the position is the length.
+TEST_F(GStreamerMedia, ThePositionNeverPassesTheEndOfTheTrack) {
+  QWidget parent;
+  platform::MoviePlayer player(&parent);
+  player.SetMovie(Open(Path("short.wav")));
+  ASSERT_NE(player.GetMovie(), nullptr);
+  const double length = player.Duration();
+  ASSERT_NEAR(length, 0.4, 0.001);
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return player.Position() > 0.1; }, 5000));
+  // Held up until well past the end, then read again and again for longer
+  // than the position is carried forward between two answers of the sink.
+  QThread::msleep(600);
+  double highest = 0;
+  QElapsedTimer reading;
+  reading.start();
+  while (reading.elapsed() < 500) highest = std::max(highest, player.Position());
+  EXPECT_LE(highest, length);
+  ASSERT_TRUE(WaitFor([&] { return player.StreamEnded(); }, 5000));
+  EXPECT_NEAR(player.Position(), length, 0.001);
 }
 
 // An MPEG program stream plays to its end with its pictures, and its play
