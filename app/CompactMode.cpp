@@ -106,5 +106,3 @@ void Window1::SmoothResize(platform::Window& w, int32_t newWidth, int32_t newHei
     w.SetContentSize(newWidth, newHeight);
   w.Refresh();
 }
-
-void Window1::UpdateDoc(platform::Window& w) { w.Refresh(); }

@@ -284,7 +284,6 @@ class Window1 : public platform::Window,
   // Animates the window to its new size keeping the anchor's edge or centre
   // line in place (4: the top edge and the horizontal centre).
   void SmoothResize(platform::Window& w, int32_t newWidth, int32_t newHeight, int32_t anchor);
-  void UpdateDoc(platform::Window& w);
 
   // Media library files: settings, odometer, open list, scans, deleting.
   void GetPrefs();

@@ -277,7 +277,7 @@ int32_t BandAfterCall(const EffectEntry& entry, int32_t band, double meterLevel)
 
 bool CallWipes(const EffectEntry& entry, double meterLevel) {
   const std::optional<double> level = EffectLevel(entry, meterLevel);
-  if (!entry.draw || !level) return false;
+  if (!level) return false;
   switch (entry.wipe) {
     case WipeRule::kNever:
       return false;
@@ -292,7 +292,7 @@ bool CallWipes(const EffectEntry& entry, double meterLevel) {
 void RunEffect(const EffectEntry& entry, EffectContext& fx, double meterLevel, int32_t& band,
                std::string_view side) {
   const std::optional<double> level = EffectLevel(entry, meterLevel);
-  if (entry.draw && level) entry.draw(fx, EffectCall{*level, band, entry.stereo ? side : ""});
+  if (level) entry.draw(fx, EffectCall{*level, band, entry.stereo ? side : ""});
   band = BandAfterSkip(entry.skip, band, level.value_or(std::numeric_limits<double>::quiet_NaN()));
 }
 

@@ -8,9 +8,6 @@
 // runs it through RunEffect, which converts the level to the entry's form,
 // calls the drawing function and then applies the entry's band skip. The
 // drawing functions themselves never change the band counter.
-//
-// An entry whose drawing function is not written yet has `draw` == nullptr:
-// it is dispatched, named and skips bands like the others, and draws nothing.
 
 #include <cstdint>
 #include <optional>
@@ -67,7 +64,7 @@ struct EffectEntry {
   bool stereo;     // gets the side
   BandSkip skip;
   std::string_view family;
-  EffectDraw draw;  // nullptr: not built yet, draws nothing
+  EffectDraw draw;  // never null
   WipeRule wipe = WipeRule::kNever;
   // Whether the panel reset draws the effect once at level 0 (a stereo
   // effect once per side), so that it shows its idle picture.

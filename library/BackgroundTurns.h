@@ -20,10 +20,7 @@ class BackgroundTurns {
   // One step of work done: gives the event loop a turn when the last one is
   // kIntervalMs or more ago.
   void Turn();
-  // Turns actually given so far.
-  int Given() const { return given_; }
 
  private:
   QElapsedTimer sinceLast_;
-  int given_ = 0;
 };

@@ -772,18 +772,6 @@ bool Listbox::Selected(int32_t row) const {
   return view_->selectionModel()->isSelected(model_->index(row, 0));
 }
 
-void Listbox::SetSelected(int32_t row, bool selected) {
-  CheckRow(row, "Selected");
-  const QModelIndex index = model_->index(row, 0);
-  const auto mode = selectionType_ == 0 ? QItemSelectionModel::ClearAndSelect
-                                        : QItemSelectionModel::Select;
-  ++mutating_;
-  view_->selectionModel()->select(
-      index, (selected ? mode : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
-  --mutating_;
-  NoteSelection();
-}
-
 uint64_t Listbox::SelectedId() const {
   const int32_t row = ListIndex();
   return row >= 0 && row < ListCount() ? model_->rows[row].id : 0;

@@ -109,7 +109,6 @@ class Listbox : public RectControl, public TextStyled {
   int32_t ListIndex() const;
   void SetListIndex(int32_t row);
   bool Selected(int32_t row) const;
-  void SetSelected(int32_t row, bool selected);
 
   // Columns shown (1 to kMaxColumns).
   int32_t ColumnCount() const;
@@ -200,7 +199,6 @@ class Listbox : public RectControl, public TextStyled {
   void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
   // A row slot below the last row.
   void PaintEmptyCell(QPainter* painter, const QRect& r, int32_t row, int32_t column);
-  QRect CellRect(int32_t row, int32_t column) const;
   bool ClickCell(int32_t row, int32_t column, int32_t x, int32_t y);
 
   std::unique_ptr<Model> model_;

@@ -1,7 +1,7 @@
 #include "platform/files/AtomicFile.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +37,10 @@ fs::path ResolvedTarget(const fs::path& target) {
   return target;
 }
 
-// The temporary files this process is writing now.
+// The temporary files this process is writing now. The cleanup leaves them
+// alone by name, without opening them: where a file system emulates flock
+// with process-wide locks, the cleanup's own lock would not conflict with
+// the writer's, and closing its descriptor would drop the writer's lock.
 std::mutex& LiveMutex() {
   static std::mutex mutex;
   return mutex;
@@ -47,55 +50,69 @@ std::set<fs::path>& LiveTemps() {
   return temps;
 }
 
-// The process number in "<pid>-<n>" (both decimal), or -1.
-long OwnerInSuffix(std::string_view suffix) {
+// Whether `suffix` is "<pid>-<n>": both decimal, the process number a
+// positive 32-bit one.
+bool IsTempSuffix(std::string_view suffix) {
   const char* first = suffix.data();
   const char* last = suffix.data() + suffix.size();
   long pid = -1;
   auto [dash, error] = std::from_chars(first, last, pid);
   if (error != std::errc() || dash == first || dash == last || *dash != '-' || pid <= 0 ||
       pid > 0x7FFFFFFF)
-    return -1;
+    return false;
   unsigned long n = 0;
   auto [end, nError] = std::from_chars(dash + 1, last, n);
-  if (nError != std::errc() || end == dash + 1 || end != last) return -1;
-  return pid;
+  return nError == std::errc() && end != dash + 1 && end == last;
 }
 
 constexpr std::string_view kTempMark = ".tmp-";
 
-// The process number in a temporary file name of `name`
-// (".<name>.tmp-<pid>-<n>"), or -1 when it is not one.
-long TempOwner(const std::string& fileName, const std::string& name) {
+// Whether `fileName` is that of a temporary file of `name`
+// (".<name>.tmp-<pid>-<n>").
+bool IsTempNameOf(const std::string& fileName, const std::string& name) {
   const std::string stem = "." + name.substr(0, kMaxNameInTempName) + std::string(kTempMark);
-  if (fileName.size() <= stem.size() || fileName.compare(0, stem.size(), stem) != 0) return -1;
-  return OwnerInSuffix(std::string_view(fileName).substr(stem.size()));
+  if (fileName.size() <= stem.size() || fileName.compare(0, stem.size(), stem) != 0) return false;
+  return IsTempSuffix(std::string_view(fileName).substr(stem.size()));
 }
 
-// The process number in a temporary file name of any target
-// (".<name>.tmp-<pid>-<n>" with a name of at least one character), or -1.
-long AnyTempOwner(const std::string& fileName) {
+// Whether `fileName` is that of a temporary file of any target
+// (".<name>.tmp-<pid>-<n>" with a name of at least one character).
+bool IsTempName(const std::string& fileName) {
   const size_t mark = fileName.rfind(kTempMark);
-  if (fileName.empty() || fileName.front() != '.' || mark == std::string::npos || mark < 2) return -1;
-  return OwnerInSuffix(std::string_view(fileName).substr(mark + kTempMark.size()));
+  if (fileName.empty() || fileName.front() != '.' || mark == std::string::npos || mark < 2) return false;
+  return IsTempSuffix(std::string_view(fileName).substr(mark + kTempMark.size()));
 }
 
-// Removes a temporary file of process `pid` unless a write may still be
-// using it: one of this process that an AtomicFile is writing, or one of a
-// process that still runs. Only plain files go. True when it was removed.
-bool RemoveIfStale(const fs::directory_entry& entry, long pid) {
+// Removes a temporary file unless a write may still be using it. A writer
+// holds an flock on its temporary file from just after making it until it
+// is renamed or removed, and the lock goes when the writer's process ends,
+// however it ends; so a file whose lock can be taken is a leftover. The
+// process number in the name cannot tell: it may by now belong to another
+// process. A file whose lock cannot be tried (no read permission, a file
+// system without locks) stays. Only plain files go. True when it was removed.
+bool RemoveIfStale(const fs::directory_entry& entry) {
   std::error_code ec;
   if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return false;
-  if (pid == static_cast<long>(::getpid())) {
+  const fs::path& path = entry.path();
+  {
     // The counter in the name is never used twice by one process, so the
-    // name alone tells a write under way, however the folder was spelt.
+    // name alone tells a write of this process, however the folder was spelt.
     std::lock_guard<std::mutex> lock(LiveMutex());
     for (const fs::path& live : LiveTemps())
-      if (live.filename() == entry.path().filename()) return false;
-  } else if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
-    return false;  // that process still runs (or cannot be asked): its write may be under way
+      if (live.filename() == path.filename()) return false;
   }
-  return ::unlink(entry.path().c_str()) == 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  // The file is removed while the lock is held, and only when the name still
+  // leads to the file locked: a writer that made it a moment ago and waits
+  // for the lock then finds it gone and makes another.
+  struct stat locked {}, named {};
+  const bool stale = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
+                     S_ISREG(locked.st_mode) && ::lstat(path.c_str(), &named) == 0 &&
+                     named.st_dev == locked.st_dev && named.st_ino == locked.st_ino;
+  const bool removed = stale && ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 // Makes the directory entry of the rename durable; failures are harmless.
@@ -140,11 +157,28 @@ std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& target, int* error
       if (errno == EEXIST || errno == EINTR) continue;
       return fail(errno);
     }
+    // The lock marks the write as under way for the start-up cleanup of any
+    // copy of the program; it lasts until the descriptor is closed, after
+    // the rename. A cleanup that found the file unlocked in the moment
+    // before has removed it by the time the lock is ours: then another name.
+    // Where the file system has no locks the write goes on without one.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+      const int error = errno;
+      ::unlink(temp.c_str());
+      ::close(fd);
+      return fail(error);
+    }
+    if (made.st_nlink == 0) {
+      ::close(fd);
+      continue;
+    }
     // A replaced file keeps its permissions, but never locks its owner out
     // (a file its owner cannot read would be lost at the next start); nor
     // does a new one, whatever the umask.
-    struct stat made {};
-    const mode_t mode = exists ? existing.st_mode : (::fstat(fd, &made) == 0 ? made.st_mode : 0600);
+    const mode_t mode = exists ? existing.st_mode : made.st_mode;
     if (exists || (mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
       ::fchmod(fd, (mode & 07777) | S_IRUSR | S_IWUSR);
     {
@@ -175,10 +209,8 @@ int AtomicFile::RemoveStale(const fs::path& target) {
   fs::directory_iterator entries(folder, ec);
   if (ec) return 0;
   int removed = 0;
-  for (const fs::directory_entry& entry : entries) {
-    const long pid = TempOwner(entry.path().filename().string(), name);
-    if (pid >= 0 && RemoveIfStale(entry, pid)) ++removed;
-  }
+  for (const fs::directory_entry& entry : entries)
+    if (IsTempNameOf(entry.path().filename().string(), name) && RemoveIfStale(entry)) ++removed;
   return removed;
 }
 
@@ -187,10 +219,8 @@ int AtomicFile::RemoveStaleInFolder(const fs::path& folder) {
   fs::directory_iterator entries(folder, ec);
   if (ec) return 0;
   int removed = 0;
-  for (const fs::directory_entry& entry : entries) {
-    const long pid = AnyTempOwner(entry.path().filename().string());
-    if (pid >= 0 && RemoveIfStale(entry, pid)) ++removed;
-  }
+  for (const fs::directory_entry& entry : entries)
+    if (IsTempName(entry.path().filename().string()) && RemoveIfStale(entry)) ++removed;
   return removed;
 }
 
@@ -220,9 +250,11 @@ bool AtomicFile::FlushBuffer() {
   return true;
 }
 
+// Closing drops the lock. A write error that a file system reports late
+// has come out of the fsync before, so the close has nothing left to tell.
 void AtomicFile::CloseFd() {
   if (fd_ < 0) return;
-  if (::close(fd_) != 0 && error_ == 0) error_ = errno;
+  ::close(fd_);
   fd_ = -1;
 }
 
@@ -231,12 +263,15 @@ bool AtomicFile::Commit() {
   finished_ = true;
   if (error_ == 0) FlushBuffer();
   if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
-  CloseFd();
+  // Renamed or removed while still locked, so that no other copy's cleanup
+  // takes the file away in between.
   if (error_ == 0 && std::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errno;
   if (error_ != 0) {
     ::unlink(temp_.c_str());
+    CloseFd();
     return false;
   }
+  CloseFd();
   SyncFolder(target_.parent_path());
   committed_ = true;
   return true;
@@ -245,8 +280,8 @@ bool AtomicFile::Commit() {
 void AtomicFile::Discard() {
   if (finished_) return;
   finished_ = true;
-  CloseFd();
   ::unlink(temp_.c_str());
+  CloseFd();
 }
 
 }  // namespace platform

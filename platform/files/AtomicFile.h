@@ -7,7 +7,10 @@
 //
 // The temporary file is named ".<target name>.tmp-<pid>-<n>" (hidden, so
 // folder scans skip it) and is created with mode 0666 less the umask, like any
-// new file. A replaced file keeps its mode. Either way the owner may always
+// new file. The writer holds an flock on it until it is renamed or removed:
+// that, not the process number (which only keeps the names of different
+// processes apart, and may later belong to any process), tells a write under
+// way from a file that a write left behind. A replaced file keeps its mode. Either way the owner may always
 // read and write the new file. When the target is a symbolic link, the file it
 // points to is replaced and the link stays.
 //
@@ -35,13 +38,13 @@ class AtomicFile {
   static std::unique_ptr<AtomicFile> Begin(const FolderItem& target, int* errorCode = nullptr);
 
   // Removes the temporary files that replacing `target` left behind when a
-  // process ended mid-write: those of processes that no longer run, and
-  // those of this process that no AtomicFile of it is writing (a process
-  // that had this number before). Returns how many were removed.
+  // process ended mid-write: those that no write holds locked, whatever
+  // process number their names carry. Those of a write under way, in this
+  // process or any other, stay. Returns how many were removed.
   static int RemoveStale(const std::filesystem::path& target);
   // The same for every target in `folder`, for a folder whose files are
   // named by the user: removes each plain file named as a temporary file of
-  // any target (".<name>.tmp-<pid>-<n>") that no write can still be using.
+  // any target (".<name>.tmp-<pid>-<n>") that no write holds.
   static int RemoveStaleInFolder(const std::filesystem::path& folder);
 
   // Throws the temporary file away unless Commit has run.

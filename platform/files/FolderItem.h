@@ -61,10 +61,8 @@ class FolderItem {
 
   // --- Paths and locations ------------------------------------------------
   const std::filesystem::path& Path() const { return path_; }
-  // The absolute path as bytes ("" for none). NativePath and AbsolutePath are
-  // the same on this platform.
+  // The absolute path as bytes ("" for none).
   std::string NativePath() const { return path_.string(); }
-  std::string AbsolutePath() const { return path_.string(); }
   // The path as a QString for Qt file APIs (QFile::decodeName; not reversible
   // for names that are not valid UTF-8).
   QString QtPath() const;
@@ -94,7 +92,6 @@ class FolderItem {
   bool Exists() const;
   // True for an existing folder, also one reached through a symbolic link.
   bool Directory() const;
-  bool IsDirectory() const { return Directory(); }
   // True when the item itself is a symbolic link (dangling or not). Folder
   // walks use it to avoid entering linked folders, which may loop.
   bool IsSymlink() const;

@@ -21,8 +21,7 @@ namespace platform {
 
 // What a media file holds.
 struct MediaInfo {
-  // The first picture stream's size; 0 x 0 for sound only.
-  int32_t pictureWidth = 0;
+  // The first picture stream's height; 0 for sound only.
   int32_t pictureHeight = 0;
   // One entry per sound stream, in file order: its channel count.
   std::vector<int32_t> soundChannels;

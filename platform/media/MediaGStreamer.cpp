@@ -719,10 +719,8 @@ std::optional<MediaInfo> GStreamerBackend::Discover(const std::string& path) {
       // A still picture (cover art, an image file) is no moving picture.
       if (gst_discoverer_video_info_is_image(picture)) continue;
       ++info.streamCount;
-      if (info.pictureHeight == 0) {
-        info.pictureWidth = static_cast<int32_t>(gst_discoverer_video_info_get_width(picture));
+      if (info.pictureHeight == 0)
         info.pictureHeight = static_cast<int32_t>(gst_discoverer_video_info_get_height(picture));
-      }
     }
     gst_discoverer_stream_info_list_free(pictures);
     GList* sounds = gst_discoverer_info_get_audio_streams(found);

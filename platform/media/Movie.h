@@ -46,8 +46,7 @@ class Movie : public std::enable_shared_from_this<Movie> {
   Movie& operator=(const Movie&) = delete;
 
   const std::string& Path() const { return path_; }
-  // The picture's size; 0 x 0 for sound only.
-  int32_t BaseWidth() const { return info_.pictureWidth; }
+  // The picture's height; 0 for sound only.
   int32_t BaseHeight() const { return info_.pictureHeight; }
   // Every track: pictures, sound and others.
   int32_t TrackCount() const { return info_.streamCount; }

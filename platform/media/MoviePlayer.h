@@ -38,7 +38,6 @@ class MoviePlayer : public RectControl {
 
   // The movie shown, nullptr while there is none.
   Movie* GetMovie() const { return movie_.get(); }
-  const std::shared_ptr<Movie>& MovieRef() const { return movie_; }
   // Shows `movie` (nil for none), paused at its start. The movie shown
   // before is paused and let go.
   void SetMovie(std::shared_ptr<Movie> movie);

@@ -198,8 +198,6 @@ void Window::ShowModal() {
   if (self) self->modalLoop_ = nullptr;
 }
 
-void Window::Hide() { SetVisible(false); }
-
 void Window::Close() { close(); }
 
 void Window::Minimize() { showMinimized(); }

@@ -72,7 +72,6 @@ class Window : public QMainWindow, public PropertyTarget {
   // returns. Returns the runner it replaces; an empty one restores waiting.
   using ModalRunner = std::function<void(Window&)>;
   static ModalRunner SetModalRunner(ModalRunner runner);
-  void Hide();
   void Close();
   void Minimize();
   void Restore();

@@ -27,11 +27,8 @@ TEST(EffectTable, HoldsTheHundredAndTenEffects) {
   std::set<int32_t> stereo;
   for (const EffectEntry& e : table) {
     if (e.stereo) stereo.insert(e.number);
-    // Effects 1 to 9 are drawn here; the others come with their families
-    // (whose own tests check their rows).
-    if (e.number <= 9) {
-      EXPECT_NE(e.draw, nullptr) << e.number;
-    }
+    // Every entry draws: the dispatcher calls the function unchecked.
+    EXPECT_NE(e.draw, nullptr) << e.number;
   }
   EXPECT_EQ(stereo, (std::set<int32_t>{1, 2, 7, 28, 36, 38, 39, 49}));
 

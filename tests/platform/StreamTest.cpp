@@ -1,8 +1,10 @@
 // Binary and text streams: the exact bytes they write, how they read short
 // or garbled files, and that replacing a file never leaves a broken one.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -321,9 +324,10 @@ TEST_F(StreamTest, ReplacedFileKeepsItsModeButNeverLocksItsOwnerOut) {
 }
 
 // Temporary files of a replacement that a process left behind when it ended
-// mid-write go; those of a process that still runs, those of a write under
-// way in this process and every other file stay.
-TEST_F(StreamTest, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
+// mid-write go, whatever process number their names carry: the number may
+// since have gone to another process (pid 1, the test's parent, this test).
+// Those of a write under way in this process and every other file stay.
+TEST_F(StreamTest, StaleTemporaryFilesOfATargetAreRemoved) {
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
   ASSERT_GT(gone, 0);
@@ -333,15 +337,15 @@ TEST_F(StreamTest, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
   auto writing = BinaryStream::Create(target);  // this process's own, under way
   ASSERT_TRUE(writing);
   const std::vector<std::string> stale = {".List.vorn.tmp-" + std::to_string(gone) + "-3",
-                                          ".List.vorn.tmp-" + own + "-12345"};
-  const std::vector<std::string> kept = {".List.vorn.tmp-1-0",  // pid 1 always runs
-                                         ".List.vorn.tmp-" + std::to_string(gone) + "-x",
+                                          ".List.vorn.tmp-" + own + "-12345", ".List.vorn.tmp-1-0",
+                                          ".List.vorn.tmp-" + std::to_string(getppid()) + "-2"};
+  const std::vector<std::string> kept = {".List.vorn.tmp-" + std::to_string(gone) + "-x",
                                          ".List.vorn.tmp-" + std::to_string(gone),
                                          ".Other.vorn.tmp-" + std::to_string(gone) + "-1", "List.vorn.tmp-5-5",
                                          "List.vorn"};
   for (const std::string& name : stale) Put(File(name), "part");
   for (const std::string& name : kept) Put(File(name), "keep");
-  EXPECT_EQ(platform::AtomicFile::RemoveStale(target.Path()), 2);
+  EXPECT_EQ(platform::AtomicFile::RemoveStale(target.Path()), 4);
   for (const std::string& name : stale) EXPECT_FALSE(File(name).Exists()) << name;
   for (const std::string& name : kept) EXPECT_TRUE(File(name).Exists()) << name;
   writing->Write("new");
@@ -350,9 +354,9 @@ TEST_F(StreamTest, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
 }
 
 // In a folder of files with names of the user's choosing, every target's
-// stale temporary files go, by their name alone: hidden, ".<name>.tmp-<pid>-<n>",
-// of a process that no longer runs or a write of this process no longer under
-// way. A write under way, other processes' writes and anything not so named stay.
+// stale temporary files go: hidden, named ".<name>.tmp-<pid>-<n>" and held by
+// no write, whichever process now has that number. A write under way and
+// anything not so named stay.
 TEST_F(StreamTest, StaleTemporaryFilesOfEveryTargetInAFolderAreRemoved) {
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
@@ -362,9 +366,9 @@ TEST_F(StreamTest, StaleTemporaryFilesOfEveryTargetInAFolderAreRemoved) {
   auto writing = TextOutputStream::Create(File("Road trip"));  // under way
   ASSERT_TRUE(writing);
   const std::vector<std::string> stale = {".Road trip.tmp-" + dead + "-3", ".never saved.tmp-" + dead + "-0",
-                                          ".a.tmp-7.tmp-" + dead + "-1", ".Road trip.tmp-" + own + "-99999"};
-  const std::vector<std::string> kept = {".Road trip.tmp-1-0",  // pid 1 always runs
-                                         "Road trip",
+                                          ".a.tmp-7.tmp-" + dead + "-1", ".Road trip.tmp-" + own + "-99999",
+                                          ".Road trip.tmp-1-0", ".Old list.tmp-" + std::to_string(getppid()) + "-5"};
+  const std::vector<std::string> kept = {"Road trip",
                                          ".tmp-" + dead + "-1",
                                          "..tmp-" + dead + "-1x",
                                          ".x.tmp-" + dead + "-",
@@ -375,13 +379,74 @@ TEST_F(StreamTest, StaleTemporaryFilesOfEveryTargetInAFolderAreRemoved) {
   for (const std::string& name : stale) Put(File(name), "part");
   for (const std::string& name : kept) Put(File(name), "keep");
   ASSERT_EQ(mkdir(File(".folder.tmp-" + dead + "-4").Path().c_str(), 0700), 0);
-  EXPECT_EQ(platform::AtomicFile::RemoveStaleInFolder(Folder().Path()), 4);
+  EXPECT_EQ(platform::AtomicFile::RemoveStaleInFolder(Folder().Path()), 6);
   for (const std::string& name : stale) EXPECT_FALSE(File(name).Exists()) << name;
   for (const std::string& name : kept) EXPECT_TRUE(File(name).Exists()) << name;
   EXPECT_TRUE(File(".folder.tmp-" + dead + "-4").Directory());
   writing->Write("new");
   EXPECT_TRUE(writing->Close());
   EXPECT_EQ(Contents(File("Road trip")), "new");
+}
+
+// A write under way keeps its temporary file from the start-up cleanup of
+// every copy of the program, whatever process number the name carries: the
+// writer holds the file locked until it is renamed. Once nothing holds it,
+// it goes.
+TEST_F(StreamTest, TemporaryFileOfAWriteUnderWayIsKept) {
+  const FolderItem target = File("List.vorn");
+  auto temporaries = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder().Path()))
+      if (entry.path().filename().string().rfind(".List.vorn.tmp-", 0) == 0)
+        names.push_back(entry.path().filename().string());
+    return names;
+  };
+
+  // Another copy writing the same file, paused mid-write while this one
+  // starts and cleans up.
+  int ready[2], resume[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(resume), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    auto out = BinaryStream::Create(target);
+    if (out) out->Write("new");
+    char byte = 0;
+    if (write(ready[1], &byte, 1) != 1 || read(resume[0], &byte, 1) != 1) _exit(2);
+    _exit(out && out->Close() ? 0 : 1);
+  }
+  ASSERT_GT(writer, 0);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const std::vector<std::string> writing = temporaries();
+  ASSERT_EQ(writing.size(), 1u);
+  EXPECT_EQ(writing[0].rfind(".List.vorn.tmp-" + std::to_string(writer) + "-", 0), 0u) << writing[0];
+  EXPECT_EQ(platform::AtomicFile::RemoveStale(target.Path()), 0);
+  EXPECT_EQ(platform::AtomicFile::RemoveStaleInFolder(Folder().Path()), 0);
+  EXPECT_EQ(temporaries(), writing);
+  ASSERT_EQ(write(resume[1], &byte, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Contents(target), "new");
+  EXPECT_TRUE(temporaries().empty());
+  for (const int fd : {ready[0], ready[1], resume[0], resume[1]}) close(fd);
+
+  // A file held with the writer's lock, through another open file
+  // description, stays whatever number its name carries: here this
+  // process's own, which no write of it uses (a writer in another process
+  // namespace may have the same number).
+  const FolderItem held = File(".List.vorn.tmp-" + std::to_string(getpid()) + "-99999");
+  Put(held, "part");
+  const int fd = open(held.Path().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  EXPECT_EQ(platform::AtomicFile::RemoveStale(target.Path()), 0);
+  EXPECT_EQ(platform::AtomicFile::RemoveStaleInFolder(Folder().Path()), 0);
+  EXPECT_TRUE(held.Exists());
+  close(fd);
+  EXPECT_EQ(platform::AtomicFile::RemoveStale(target.Path()), 1);
+  EXPECT_FALSE(held.Exists());
 }
 
 TEST_F(StreamTest, ReadLineAcceptsEveryLineEnd) {

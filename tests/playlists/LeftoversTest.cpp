@@ -34,9 +34,11 @@ TEST_F(Leftovers, StaleTemporaryFilesOfPlaylistsGoAtStart) {
   fs::create_directories(PlaylistFolderPath());
   fs::create_symlink(outside / "shared list", PlaylistFolderPath() / "Linked");
 
-  const std::vector<std::string> stale = {".Road trip.tmp-" + dead + "-0", ".Never saved.tmp-" + dead + "-5"};
-  const std::vector<std::string> kept = {"Road trip", ".Road trip.tmp-1-0", "Road trip.tmp-" + dead + "-0",
-                                         ".hidden note"};
+  // Process numbers are reused: a name carrying that of a running process
+  // (pid 1 always runs) says nothing about a write under way.
+  const std::vector<std::string> stale = {".Road trip.tmp-" + dead + "-0", ".Never saved.tmp-" + dead + "-5",
+                                          ".Road trip.tmp-1-0"};
+  const std::vector<std::string> kept = {"Road trip", "Road trip.tmp-" + dead + "-0", ".hidden note"};
   for (const std::string& name : stale) WriteBytes(PlaylistFolderPath() / name, std::string(1000, 'x'));
   for (const std::string& name : kept) WriteBytes(PlaylistFolderPath() / name, "mine");
   WriteBytes(outside / (".shared list.tmp-" + dead + "-2"), "half");

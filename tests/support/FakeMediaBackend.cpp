@@ -62,7 +62,6 @@ void FakeMediaBackend::AddAudio(const std::string& path, int32_t channels, doubl
 
 void FakeMediaBackend::AddVideo(const std::string& path, std::vector<int32_t> soundChannels, double seconds) {
   platform::MediaInfo info;
-  info.pictureWidth = 320;
   info.pictureHeight = 240;
   info.streamCount = 1 + static_cast<int32_t>(soundChannels.size());
   info.soundChannels = std::move(soundChannels);
