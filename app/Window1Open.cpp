@@ -2,6 +2,10 @@
 // the front and when it closes.
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "app/Backdrop.h"
 #include "app/Globe.h"
@@ -26,6 +30,23 @@
 #include "playlists/PlaylistFiles.h"
 
 using platform::RGB;
+
+namespace {
+
+// The effect that the VORN_EFFECT environment variable names, when it holds
+// a whole number from 1 to `count`: the benchmarks start every run with the
+// same effect, so that runs with the effects shown and hidden compare.
+std::optional<int32_t> EffectFromEnvironment(int32_t count) {
+  const char* text = std::getenv("VORN_EFFECT");
+  if (!text) return std::nullopt;
+  const char* end = text + std::strlen(text);
+  int32_t number = 0;
+  const auto [rest, error] = std::from_chars(text, end, number);
+  if (error != std::errc() || rest != end || number < 1 || number > count) return std::nullopt;
+  return number;
+}
+
+}  // namespace
 
 // The messages of the opening steps (an unreadable data file, a missing
 // iTunes library) are shown once the last step has run, in the order they
@@ -106,6 +127,9 @@ void Window1::OpeningSequence(platform::HeldMessages& messages) {
   PreViz()->SetEnabled(false);
 
   CurrentViz = Randy->InRange(1, MaxVizuals);
+  // The draw above is made either way, so that the particles below take the
+  // same positions with a chosen effect as without.
+  if (const std::optional<int32_t> chosen = EffectFromEnvironment(MaxVizuals)) CurrentViz = *chosen;
   // 101 particle positions. A draw may land on the canvas's width or height,
   // one pixel past its last column or row, so each is kept on the picture.
   for (int i = 0; i <= 100; ++i) {
