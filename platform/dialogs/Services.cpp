@@ -13,6 +13,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/dialogs/AlertBox.h"
+#include "platform/media/MediaBackend.h"
 #include "platform/windows/Window.h"
 
 namespace platform {
@@ -126,8 +127,16 @@ void DesktopServices::Speak(const std::string& voice, const std::string& text) {
   // sees it, and a text that starts with "-" is not taken for an option.
   const QString program = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
   if (program.isEmpty()) return;  // no speech program: stay silent
-  QProcess::startDetached(program, {QStringLiteral("-v"), QString::fromStdString(voice),
-                                    QStringLiteral("--"), QString::fromStdString(text)});
+  const QStringList arguments{QStringLiteral("-v"), QString::fromStdString(voice), QStringLiteral("--"),
+                              QString::fromStdString(text)};
+  // The speech program plays on the sound device itself. Where there is none
+  // it has nothing to be heard on, and only prints ALSA's complaints and its
+  // own error on the terminal, twice for every sentence; so the sentence
+  // waits until the player knows whether there is a device, and goes unsaid
+  // when there is none, as the player's sound goes to a silent sink then.
+  WhenSoundDeviceKnown([program, arguments](bool missing) {
+    if (!missing) QProcess::startDetached(program, arguments);
+  });
 }
 
 }  // namespace platform

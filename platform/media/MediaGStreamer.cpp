@@ -6,18 +6,22 @@
 #include <gst/pbutils/pbutils.h>
 #include <gst/video/video.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QObject>
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <vector>
 
 #include "platform/core/ResponsiveWait.h"
 #include "platform/media/MediaMeter.h"
+#include "platform/media/SoundCard.h"
 
 namespace platform {
 
@@ -41,7 +45,11 @@ GstClockTime Nanoseconds(double seconds) {
 
 // --- Audio output ------------------------------------------------------------
 
-enum class SinkKind { Fake, Named, System };
+// Fake: the silent sink, asked for by name. Named: a sink asked for by name,
+// or the sound server's sink found on a machine without a card. System:
+// autoaudiosink's pick. None: no sound device could be opened, and the
+// silent sink plays.
+enum class SinkKind { Fake, Named, System, None };
 
 struct SinkChoice {
   SinkKind kind = SinkKind::Fake;
@@ -49,6 +57,17 @@ struct SinkChoice {
 };
 
 std::atomic<bool> g_deviceFailed{false};
+
+// Whether a sink of `factory` opens its device (or reaches its server).
+bool SinkOpens(const char* factory) {
+  GstElement* sink = gst_element_factory_make(factory, nullptr);
+  if (!sink) return false;
+  gst_object_ref_sink(sink);
+  const bool opens = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+  gst_element_set_state(sink, GST_STATE_NULL);
+  gst_object_unref(sink);
+  return opens;
+}
 
 // Whether autoaudiosink can open a real device: it settles on a child sink
 // when going to READY, and on a fake one of its own when nothing opens.
@@ -74,24 +93,44 @@ bool SystemSinkWorks() {
   return works;
 }
 
+// The output found on the machine. With a sound card it is autoaudiosink's
+// pick. Without one only a sound server can play: autoaudiosink tries the
+// servers' sinks first, but when none answers it goes on to the sinks that
+// open a card through ALSA (alsasink, and openalsink's ALSA backend), and
+// with no card these print a screenful of ALSA's and OpenAL's complaints on
+// the terminal. So without a card only the servers' sinks are tried; they
+// fail quietly.
+SinkChoice SystemSinkChoice() {
+  if (SoundCardPresent()) return SinkChoice{SystemSinkWorks() ? SinkKind::System : SinkKind::None, ""};
+  for (const char* server : {"pulsesink", "jackaudiosink"})
+    if (SinkOpens(server)) return SinkChoice{SinkKind::Named, server};
+  return SinkChoice{SinkKind::None, ""};
+}
+
 void WarnNoDevice() {
   static std::once_flag once;
   std::call_once(once, [] { qWarning("No sound device could be opened: playing to a silent sink."); });
 }
 
+// The sink asked for in VORN_AUDIO_SINK, if any: "fakesink" for silence.
+QByteArray SinkAskedFor() { return qgetenv("VORN_AUDIO_SINK"); }
+
 const SinkChoice& AudioSinkChoice() {
   static const SinkChoice choice = [] {
-    const QByteArray wanted = qgetenv("VORN_AUDIO_SINK");
+    const QByteArray wanted = SinkAskedFor();
     if (wanted == "fakesink") return SinkChoice{SinkKind::Fake, ""};
     if (!wanted.isEmpty()) return SinkChoice{SinkKind::Named, wanted.toStdString()};
-    if (SystemSinkWorks()) return SinkChoice{SinkKind::System, ""};
-    WarnNoDevice();
-    return SinkChoice{SinkKind::Fake, ""};
+    SinkChoice found = SystemSinkChoice();
+    if (found.kind == SinkKind::None) WarnNoDevice();
+    return found;
   }();
   return choice;
 }
 
-bool UseFakeSink() { return g_deviceFailed || AudioSinkChoice().kind == SinkKind::Fake; }
+bool UseFakeSink() {
+  const SinkKind kind = AudioSinkChoice().kind;
+  return g_deviceFailed || kind == SinkKind::Fake || kind == SinkKind::None;
+}
 
 GstElement* MakeAudioSink(bool fake) {
   if (!fake) {
@@ -102,6 +141,22 @@ GstElement* MakeAudioSink(bool fake) {
   GstElement* sink = gst_element_factory_make("fakesink", nullptr);
   if (sink) g_object_set(sink, "sync", TRUE, nullptr);
   return sink;
+}
+
+// Those who wait to learn whether there is a sound device, until the
+// start-up has chosen the audio output.
+std::mutex g_settleMutex;
+bool g_settled = false;
+std::vector<std::function<void(bool)>> g_awaitingDevice;
+
+bool NoSoundDevice() { return g_deviceFailed || AudioSinkChoice().kind == SinkKind::None; }
+
+// Runs `call` on the event-loop thread.
+void OnEventLoop(std::function<void()> call) {
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+  else
+    call();
 }
 
 // --- Channel layouts ---------------------------------------------------------
@@ -758,6 +813,34 @@ std::unique_ptr<MediaSession> GStreamerBackend::Open(const std::string& path, co
   return session;
 }
 
-void SettleAudioSink() { AudioSinkChoice(); }
+void SettleAudioSink() {
+  AudioSinkChoice();
+  std::vector<std::function<void(bool)>> waiting;
+  {
+    std::lock_guard lock(g_settleMutex);
+    g_settled = true;
+    waiting.swap(g_awaitingDevice);
+  }
+  const bool missing = NoSoundDevice();
+  for (auto& then : waiting) OnEventLoop([then = std::move(then), missing] { then(missing); });
+}
+
+void WhenSoundDeviceKnown(std::function<void(bool missing)> then) {
+  bool settled = false;
+  bool known = false;
+  {
+    std::lock_guard lock(g_settleMutex);
+    // Before the start-up has chosen, a card or a sink asked for by name
+    // tells at once that there is something to play on.
+    settled = g_settled;
+    known = settled || !SinkAskedFor().isEmpty() || SoundCardPresent();
+    if (!known) g_awaitingDevice.push_back(std::move(then));
+  }
+  if (!known) {
+    BeginMediaStartUp();
+    return;
+  }
+  then(settled ? NoSoundDevice() : g_deviceFailed.load());
+}
 
 }  // namespace platform
