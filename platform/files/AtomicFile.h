@@ -10,8 +10,8 @@
 // new file. The writer holds an flock on it until it is renamed or removed:
 // that, not the process number (which only keeps the names of different
 // processes apart, and may later belong to any process), tells a write under
-// way from a file that a write left behind. A replaced file keeps its mode. Either way the owner may always
-// read and write the new file. When the target is a symbolic link, the file it
+// way from a file that a write left behind. A replaced file keeps its mode.
+// Either way the owner may always read and write the new file. When the target is a symbolic link, the file it
 // points to is replaced and the link stays.
 //
 // Errors are sticky: after the first failed write every further write is

@@ -58,39 +58,35 @@ struct SinkChoice {
 
 std::atomic<bool> g_deviceFailed{false};
 
-// Whether a sink of `factory` opens its device (or reaches its server).
-bool SinkOpens(const char* factory) {
+// Whether a sink of `factory` opens its device (or reaches its server) when
+// going to READY and, when `accepts` is given, is then one it accepts.
+bool SinkOpens(const char* factory, bool (*accepts)(GstElement* sink) = nullptr) {
   GstElement* sink = gst_element_factory_make(factory, nullptr);
   if (!sink) return false;
   gst_object_ref_sink(sink);
-  const bool opens = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+  const bool opens =
+      gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE && (!accepts || accepts(sink));
   gst_element_set_state(sink, GST_STATE_NULL);
   gst_object_unref(sink);
   return opens;
 }
 
-// Whether autoaudiosink can open a real device: it settles on a child sink
-// when going to READY, and on a fake one of its own when nothing opens.
-bool SystemSinkWorks() {
-  GstElement* sink = gst_element_factory_make("autoaudiosink", nullptr);
-  if (!sink) return false;
-  gst_object_ref_sink(sink);
-  bool works = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
-  if (works && GST_IS_BIN(sink)) {
-    GstIterator* it = gst_bin_iterate_elements(GST_BIN(sink));
-    GValue item = G_VALUE_INIT;
-    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
-      GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
-      const gchar* name = factory ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)) : "";
-      if (g_str_has_prefix(name, "fake")) works = false;
-      g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    gst_iterator_free(it);
+// Whether autoaudiosink, gone to READY, settled on a real device's sink: it
+// takes a fake one of its own when nothing opens.
+bool HoldsNoFakeSink(GstElement* sink) {
+  if (!GST_IS_BIN(sink)) return true;
+  bool real = true;
+  GstIterator* it = gst_bin_iterate_elements(GST_BIN(sink));
+  GValue item = G_VALUE_INIT;
+  while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+    GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+    const gchar* name = factory ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)) : "";
+    if (g_str_has_prefix(name, "fake")) real = false;
+    g_value_reset(&item);
   }
-  gst_element_set_state(sink, GST_STATE_NULL);
-  gst_object_unref(sink);
-  return works;
+  g_value_unset(&item);
+  gst_iterator_free(it);
+  return real;
 }
 
 // The output found on the machine. With a sound card it is autoaudiosink's
@@ -101,7 +97,8 @@ bool SystemSinkWorks() {
 // the terminal. So without a card only the servers' sinks are tried; they
 // fail quietly.
 SinkChoice SystemSinkChoice() {
-  if (SoundCardPresent()) return SinkChoice{SystemSinkWorks() ? SinkKind::System : SinkKind::None, ""};
+  if (SoundCardPresent())
+    return SinkChoice{SinkOpens("autoaudiosink", HoldsNoFakeSink) ? SinkKind::System : SinkKind::None, ""};
   for (const char* server : {"pulsesink", "jackaudiosink"})
     if (SinkOpens(server)) return SinkChoice{SinkKind::Named, server};
   return SinkChoice{SinkKind::None, ""};

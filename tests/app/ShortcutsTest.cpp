@@ -21,13 +21,8 @@
 
 namespace {
 
+using testing_support::ClickKey;
 using testing_support::ProcessEvents;
-
-void Press(platform::RoundRectangle& key) {
-  ASSERT_TRUE(key.Press(2, 2));
-  key.Release(2, 2);
-  ProcessEvents();
-}
 
 struct SideWindow {
   const char* name;
@@ -37,9 +32,9 @@ struct SideWindow {
 TEST_F(MainWindowTest, MenuShortcutsReachTheirCommandsFromEverySideWindow) {
   const SideWindow sides[] = {
       {"help", [](Window1&) -> platform::Window* { HelpWin::Instance().Show(); return HelpWin::IfOpen(); }},
-      {"about", [](Window1& w) -> platform::Window* { Press(*w.SystemBtn()); return AboutWind::IfOpen(); }},
-      {"editor", [](Window1& w) -> platform::Window* { Press(*w.MakeList_Btn()); return ListsWindow::IfOpen(); }},
-      {"picker", [](Window1& w) -> platform::Window* { Press(*w.LoadList_Btn()); return SelectListWindow::IfOpen(); }},
+      {"about", [](Window1& w) -> platform::Window* { ClickKey(*w.SystemBtn()); return AboutWind::IfOpen(); }},
+      {"editor", [](Window1& w) -> platform::Window* { ClickKey(*w.MakeList_Btn()); return ListsWindow::IfOpen(); }},
+      {"picker", [](Window1& w) -> platform::Window* { ClickKey(*w.LoadList_Btn()); return SelectListWindow::IfOpen(); }},
   };
   Window1& main = Window1::Instance();
   ProcessEvents();
@@ -68,7 +63,7 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheirCommandsFromEverySideWindow) {
 TEST_F(MainWindowTest, ATextFieldKeepsItsOwnEditingKeys) {
   Window1& main = Window1::Instance();
   ProcessEvents();
-  Press(*main.MakeList_Btn());
+  ClickKey(*main.MakeList_Btn());
   ListsWindow* editor = ListsWindow::IfOpen();
   ASSERT_NE(editor, nullptr);
   editor->activateWindow();

@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing_support::ClickKey;
 using testing_support::ProcessEvents;
 
 struct SideKey {
@@ -23,12 +24,6 @@ struct SideKey {
   platform::RoundRectangle* (Window1::*key)() const;
   std::function<platform::Window*()> window;
 };
-
-void Press(platform::RoundRectangle& key) {
-  ASSERT_TRUE(key.Press(2, 2));
-  key.Release(2, 2);
-  ProcessEvents();
-}
 
 // The offscreen platform keeps one active window, as a window manager does:
 // activating the main window is what a click on it does.
@@ -42,7 +37,7 @@ TEST_F(MainWindowTest, EachSideWindowKeyBringsItsWindowBackActive) {
   Window1& main = Window1::Instance();
   for (const SideKey& side : keys) {
     SCOPED_TRACE(side.name);
-    Press(*(main.*side.key)());
+    ClickKey(*(main.*side.key)());
     platform::Window* window = side.window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -52,7 +47,7 @@ TEST_F(MainWindowTest, EachSideWindowKeyBringsItsWindowBackActive) {
     ProcessEvents();
     ASSERT_EQ(QApplication::activeWindow(), &main);
 
-    Press(*(main.*side.key)());
+    ClickKey(*(main.*side.key)());
     EXPECT_EQ(side.window(), window) << "no second window";
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_TRUE(window->isActiveWindow());

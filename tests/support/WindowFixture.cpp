@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include "platform/controls/RoundRectangle.h"
+
 namespace testing_support {
 
 void CloseAllWindows() {
@@ -19,6 +21,12 @@ void ProcessEvents(int milliseconds) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } while (clock.elapsed() < milliseconds);
+}
+
+void ClickKey(platform::RoundRectangle& key) {
+  ASSERT_TRUE(key.Press(2, 2));
+  key.Release(2, 2);
+  ProcessEvents();
 }
 
 }  // namespace testing_support

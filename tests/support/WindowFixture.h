@@ -7,12 +7,19 @@
 
 #include "RecordingServices.h"
 
+namespace platform {
+class RoundRectangle;
+}
+
 namespace testing_support {
 
 // Closes every top-level window and runs the deferred deletions.
 void CloseAllWindows();
 // Lets queued events run (timers that are due, queued calls).
 void ProcessEvents(int milliseconds = 0);
+// A click on one of the panel's round keys: pressed and released inside it,
+// then the events it queued run.
+void ClickKey(platform::RoundRectangle& key);
 
 }  // namespace testing_support
 
