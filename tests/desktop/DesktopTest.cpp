@@ -270,16 +270,35 @@ class DesktopTest : public ::testing::Test {
         },
         kStartMs));
     ASSERT_FALSE(g_desktop->display.isEmpty()) << "Xvfb did not start";
+    // The window manager starts once the server answers a client; on a busy
+    // machine the server may name its display a moment before that.
+    ASSERT_TRUE(WaitFor(
+        [] {
+          int code = -1;
+          XTool("xprop", {"-root", "-len", "0", "_NET_SUPPORTING_WM_CHECK"}, &code);
+          return code == 0;
+        },
+        kStartMs))
+        << "Xvfb does not answer";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", g_desktop->display);
     g_desktop->manager.setProcessEnvironment(env);
-    g_desktop->manager.setStandardOutputFile(logs_.filePath("openbox.log"));
+    g_desktop->manager.setStandardOutputFile(logs_.filePath("openbox.log"), QIODevice::Append);
     g_desktop->manager.setStandardErrorFile(logs_.filePath("openbox.log"), QIODevice::Append);
     StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
     ASSERT_TRUE(g_desktop->manager.waitForStarted(kActionMs));
-    // The window manager is up once it has announced itself on the root window.
-    ASSERT_TRUE(WaitFor([] { return XTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); },
-                        kStartMs))
+    // The window manager is up once it has announced itself on the root
+    // window. One that ended without doing so (it could not reach the server
+    // in time) is started again.
+    ASSERT_TRUE(WaitFor(
+        [] {
+          if (g_desktop->manager.state() == QProcess::NotRunning) {
+            StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
+            g_desktop->manager.waitForStarted(kActionMs);
+          }
+          return XTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+        },
+        kStartMs))
         << "openbox did not start";
   }
 
