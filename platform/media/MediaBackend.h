@@ -91,9 +91,8 @@ void AwaitMediaStartUp();
 // Decides once which audio output sessions use; opening a sound device to
 // find out may take a while, so the start-up work does it.
 void SettleAudioSink();
-// Calls `then` on the event-loop thread with whether the player has no
-// sound device to play on: none was found, or the silent sink was asked for
-// by name (VORN_AUDIO_SINK=fakesink). It is called at
+// Calls `then` on the event-loop thread with whether the player found no
+// sound device to play on (it then plays to a silent sink). It is called at
 // once when that is known already: when the start-up has chosen the audio
 // output, when a sink is asked for by name, or when the machine has a sound
 // card. Otherwise it is called once the start-up has chosen, and the

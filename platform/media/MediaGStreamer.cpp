@@ -146,6 +146,8 @@ std::mutex g_settleMutex;
 bool g_settled = false;
 std::vector<std::function<void(bool)>> g_awaitingDevice;
 
+bool NoSoundDevice() { return g_deviceFailed || AudioSinkChoice().kind == SinkKind::None; }
+
 // Runs `call` on the event-loop thread.
 void OnEventLoop(std::function<void()> call) {
   if (QCoreApplication* app = QCoreApplication::instance())
@@ -816,7 +818,7 @@ void SettleAudioSink() {
     g_settled = true;
     waiting.swap(g_awaitingDevice);
   }
-  const bool missing = UseFakeSink();
+  const bool missing = NoSoundDevice();
   for (auto& then : waiting) OnEventLoop([then = std::move(then), missing] { then(missing); });
 }
 
@@ -825,9 +827,8 @@ void WhenSoundDeviceKnown(std::function<void(bool missing)> then) {
   bool known = false;
   {
     std::lock_guard lock(g_settleMutex);
-    // Before the start-up has chosen, a sink asked for by name is known at
-    // once (it is taken without looking for a device), and a card tells
-    // that there is something to play on.
+    // Before the start-up has chosen, a card or a sink asked for by name
+    // tells at once that there is something to play on.
     settled = g_settled;
     known = settled || !SinkAskedFor().isEmpty() || SoundCardPresent();
     if (!known) g_awaitingDevice.push_back(std::move(then));
@@ -836,7 +837,7 @@ void WhenSoundDeviceKnown(std::function<void(bool missing)> then) {
     BeginMediaStartUp();
     return;
   }
-  then(settled || !SinkAskedFor().isEmpty() ? UseFakeSink() : g_deviceFailed.load());
+  then(settled ? NoSoundDevice() : g_deviceFailed.load());
 }
 
 }  // namespace platform

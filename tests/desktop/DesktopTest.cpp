@@ -285,21 +285,23 @@ class DesktopTest : public ::testing::Test {
     g_desktop->manager.setProcessEnvironment(env);
     g_desktop->manager.setStandardOutputFile(logs_.filePath("openbox.log"), QIODevice::Append);
     g_desktop->manager.setStandardErrorFile(logs_.filePath("openbox.log"), QIODevice::Append);
-    StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
-    ASSERT_TRUE(g_desktop->manager.waitForStarted(kActionMs));
     // The window manager is up once it has announced itself on the root
-    // window. One that ended without doing so (it could not reach the server
-    // in time) is started again.
-    ASSERT_TRUE(WaitFor(
-        [] {
-          if (g_desktop->manager.state() == QProcess::NotRunning) {
-            StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
-            g_desktop->manager.waitForStarted(kActionMs);
-          }
-          return XTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        },
-        kStartMs))
-        << "openbox did not start";
+    // window. On a busy machine openbox has been seen to fail to reach the
+    // server it was just given, and then to hang instead of ending: one that
+    // has not announced itself within a third of the time is ended and
+    // started again.
+    bool announced = false;
+    for (int attempt = 0; attempt < 3 && !announced; ++attempt) {
+      if (g_desktop->manager.state() != QProcess::NotRunning) {
+        g_desktop->manager.kill();
+        g_desktop->manager.waitForFinished(kActionMs);
+      }
+      StartOwned(g_desktop->manager, "openbox", {"--sm-disable"});
+      ASSERT_TRUE(g_desktop->manager.waitForStarted(kActionMs));
+      announced = WaitFor(
+          [] { return XTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, kStartMs / 3);
+    }
+    ASSERT_TRUE(announced) << "openbox did not start";
   }
 
   void TearDown() override {

@@ -28,7 +28,6 @@
 #include "platform/windows/Timer.h"
 #include "platform/files/FolderItem.h"
 #include "platform/core/MemoryBlock.h"
-#include "platform/media/MediaBackend.h"
 #include "platform/media/Movie.h"
 #include "platform/media/MoviePlayer.h"
 #include "platform/media/SoundTrack.h"
@@ -352,20 +351,6 @@ TEST_F(GStreamerMedia, StopKeepsThePositionAndTheEndStopsAtTheEnd) {
   EXPECT_TRUE(player.StreamEnded());
   EXPECT_NEAR(player.Position(), 0.4, 0.05);
   EXPECT_FALSE(player.IsPlaying());
-}
-
-// The silent sink asked for by name (as for these tests) has nothing to be
-// heard on: whoever asks whether there is a sound device, the speech say,
-// is told at once that there is none, whether the start-up has chosen the
-// output yet or not.
-TEST_F(GStreamerMedia, TheSilentSinkAskedForByNameIsNoSoundDevice) {
-  for (const bool settled : {false, true}) {
-    SCOPED_TRACE(settled ? "after the start-up chose" : "before");
-    if (settled) platform::SettleAudioSink();
-    std::optional<bool> missing;
-    platform::WhenSoundDeviceKnown([&](bool none) { missing = none; });
-    EXPECT_EQ(missing, std::optional<bool>(true));
-  }
 }
 
 // On a busy machine the window's thread may learn of the end late: the
