@@ -1,7 +1,9 @@
 #pragma once
 // The data folder: the folder "VORN" in the user's preferences folder
 // (~/.config/VORN), which holds the settings file "Settings.vorn", the
-// odometer file "Mileage.vorn" and the open-list file "List.vorn".
+// odometer file "Mileage.vorn" and the open-list file "List.vorn", and,
+// while the player runs, its single-copy lock "Running.lock" (made at start,
+// before any data file is read; see platform/core/SingleInstance.h).
 
 #include "platform/files/FolderItem.h"
 
