@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -329,7 +330,8 @@ class Listbox::Delegate : public QStyledItemDelegate {
 };
 
 // The tree view without a tree: clicks go to CellClick first, keys to
-// KeyDown, a press and drag on a row reorders rows when the list allows it.
+// KeyDown, the copy key copies the selected row, a press and drag on a row
+// reorders rows when the list allows it.
 class Listbox::View : public QTreeView {
  public:
   explicit View(Listbox& owner) : QTreeView(&owner), owner_(owner) {
@@ -366,6 +368,17 @@ class Listbox::View : public QTreeView {
       selectionModel()->clearCurrentIndex();
     }
     QTreeView::rowsAboutToBeRemoved(parent, start, end);
+  }
+
+  // The copy key stays with the list, as the editing keys stay with a text
+  // field, although the menu bar's Copy takes it in every window.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      event->accept();
+      return true;
+    }
+    return QTreeView::event(event);
   }
 
   bool viewportEvent(QEvent* event) override {
@@ -442,6 +455,11 @@ class Listbox::View : public QTreeView {
       event->accept();
       return;
     }
+    if (event->matches(QKeySequence::Copy)) {
+      CopySelectedRow();
+      event->accept();
+      return;
+    }
     QTreeView::keyPressEvent(event);
   }
 
@@ -479,6 +497,25 @@ class Listbox::View : public QTreeView {
         owner_.PaintEmptyCell(&p, QRect(header()->sectionViewportPosition(c), y, width, height), row, c);
       }
     }
+  }
+
+  // Puts the text the selected row shows on the clipboard: the texts of the
+  // shown columns, left to right, a tab between two, empty ones passed over
+  // and line breaks as the blanks drawn for them. The item view's own copy
+  // would take the current cell alone, which may be an empty check-box one.
+  // With no row selected, or nothing shown in it, the clipboard stays.
+  void CopySelectedRow() const {
+    const int row = owner_.ListIndex();
+    if (row < 0) return;
+    QStringList texts;
+    for (int c = 0; c < header()->count(); ++c) {
+      if (header()->sectionSize(c) <= 0 || header()->isSectionHidden(c)) continue;
+      QString text = QString::fromStdString(owner_.model_->Text(row, c));
+      if (text.isEmpty()) continue;
+      text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+      texts.append(text);
+    }
+    if (!texts.isEmpty()) QGuiApplication::clipboard()->setText(texts.join(QLatin1Char('\t')));
   }
 
   // A shown column with some width, for finding rows by height.

@@ -12,7 +12,10 @@
 // Selection is one row or none. Change is raised whenever the selected row
 // becomes another row or none, whether by a click, the keyboard, ListIndex or
 // the removal of the selected row; adding, sorting or dragging rows leaves the
-// selected row selected and raises nothing.
+// selected row selected and raises nothing. The copy key (Ctrl+C) with the
+// keyboard in the list, after KeyDown has passed it on, puts the texts the
+// selected row shows on the clipboard (the shown columns' non-empty texts,
+// tab-separated); the menu bar's Copy does not take it from the list.
 //
 // Sort compares the texts of the sorted column without regard to letter case
 // (Unicode case folding, then code-unit order) and keeps rows with equal

@@ -1008,8 +1008,6 @@ double Graphics::StringHeight(const std::string& text) const {
 
 double Graphics::TextHeight() const { return QFontMetricsF(Font(), image_).lineSpacing(); }
 
-double Graphics::TextAscent() const { return QFontMetricsF(Font(), image_).ascent(); }
-
 void Graphics::DrawPicture(const Picture& picture, double x, double y) {
   const auto ix = TryInt32(x), iy = TryInt32(y);
   if (!ix || !iy || picture.Image().isNull() || !Writable()) return;

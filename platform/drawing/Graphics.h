@@ -124,9 +124,8 @@ class Graphics {
   double StringWidth(const std::string& text) const;
   // The height of `text`'s lines in the current font: lines x line spacing.
   double StringHeight(const std::string& text) const;
-  // The current font's line spacing and ascent.
+  // The current font's line spacing.
   double TextHeight() const;
-  double TextAscent() const;
   // The pixels that DrawString(text, x, y) may set, as a rectangle around
   // (x, y) on the first line's baseline; the first line only.
   QRectF TextInk(const std::string& text, double x, double y) const;

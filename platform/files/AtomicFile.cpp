@@ -84,12 +84,16 @@ bool IsTempName(const std::string& fileName) {
 }
 
 // Removes a temporary file unless a write may still be using it. A writer
-// holds an flock on its temporary file from just after making it until it
-// is renamed or removed, and the lock goes when the writer's process ends,
-// however it ends; so a file whose lock can be taken is a leftover. The
-// process number in the name cannot tell: it may by now belong to another
-// process. A file whose lock cannot be tried (no read permission, a file
-// system without locks) stays. Only plain files go. True when it was removed.
+// holds an exclusive flock on its temporary file from just after making it
+// until it is renamed or removed, and the lock goes when the writer's
+// process ends, however it ends; so a file on which a shared lock can be
+// taken is a leftover. The process number in the name cannot tell: it may by
+// now belong to another process. The lock tried is a shared one: it conflicts
+// with the writer's all the same, and it is the only one granted on a file
+// opened for reading alone where flock is carried out with byte-range locks
+// (NFS), which refuse an exclusive lock without write access. A file whose
+// lock cannot be tried (no read permission, a file system without locks)
+// stays. Only plain files go. True when it was removed.
 bool RemoveIfStale(const fs::directory_entry& entry) {
   std::error_code ec;
   if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return false;
@@ -105,9 +109,9 @@ bool RemoveIfStale(const fs::directory_entry& entry) {
   if (fd < 0) return false;
   // The file is removed while the lock is held, and only when the name still
   // leads to the file locked: a writer that made it a moment ago and waits
-  // for the lock then finds it gone and makes another.
+  // for its exclusive lock then finds it gone and makes another.
   struct stat locked {}, named {};
-  const bool stale = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
+  const bool stale = ::flock(fd, LOCK_SH | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
                      S_ISREG(locked.st_mode) && ::lstat(path.c_str(), &named) == 0 &&
                      named.st_dev == locked.st_dev && named.st_ino == locked.st_ino;
   const bool removed = stale && ::unlink(path.c_str()) == 0;

@@ -7,12 +7,13 @@
 //
 // The temporary file is named ".<target name>.tmp-<pid>-<n>" (hidden, so
 // folder scans skip it) and is created with mode 0666 less the umask, like any
-// new file. The writer holds an flock on it until it is renamed or removed:
-// that, not the process number (which only keeps the names of different
-// processes apart, and may later belong to any process), tells a write under
-// way from a file that a write left behind. A replaced file keeps its mode.
-// Either way the owner may always read and write the new file. When the target is a symbolic link, the file it
-// points to is replaced and the link stays.
+// new file. The writer holds an exclusive flock on it until it is renamed or
+// removed: that, not the process number (which only keeps the names of
+// different processes apart, and may later belong to any process), tells a
+// write under way from a file that a write left behind. A replaced file keeps
+// its mode. Either way the owner may always read and write the new file. When
+// the target is a symbolic link, the file it points to is replaced and the
+// link stays.
 //
 // Errors are sticky: after the first failed write every further write is
 // ignored and Commit reports failure. Error codes are errno values.

@@ -12,6 +12,7 @@
 
 #include "WindowFixture.h"
 #include "app/Window1.h"
+#include "platform/controls/Listbox.h"
 #include "platform/controls/RoundRectangle.h"
 #include "playlists/ListsWindow.h"
 #include "playlists/SelectListWindow.h"
@@ -77,6 +78,40 @@ TEST_F(MainWindowTest, ATextFieldKeepsItsOwnEditingKeys) {
   EXPECT_EQ(QApplication::clipboard()->text(), "Road Mix");
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(field->text(), "Road Mix");
+}
+
+// A list with the keyboard keeps the copy key too: Ctrl+C in either of the
+// editor's lists copies the text the selected row shows (the title; the
+// check-box column holds none and the file name's column has no width).
+// Without a selected row the clipboard stays as it was.
+TEST_F(MainWindowTest, AListKeepsItsCopyKey) {
+  Window1& main = Window1::Instance();
+  ProcessEvents();
+  ClickKey(*main.MakeList_Btn());
+  ListsWindow* editor = ListsWindow::IfOpen();
+  ASSERT_NE(editor, nullptr);
+  editor->activateWindow();
+  ProcessEvents();
+  for (platform::Listbox* list : {editor->MasterListbox(), editor->PlayListbox()}) {
+    SCOPED_TRACE(list->Name());
+    list->DeleteAllRows();
+    list->AddRow({"", "Morning Drive", "01 Morning Drive.ogg", "/music"});
+    list->AddRow({"", "Static On The Radio", "03 Static On The Radio.flac", "/music"});
+    list->SetFocus();
+    ProcessEvents();
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(list->isAncestorOf(keyboard)) << "the keyboard is not in the list";
+
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(keyboard, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
+
+    list->SetListIndex(1);
+    QTest::keyClick(keyboard, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Static On The Radio");
+    EXPECT_EQ(list->ListCount(), 2);
+  }
 }
 
 }  // namespace

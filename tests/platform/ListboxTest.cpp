@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -452,6 +453,25 @@ TEST_F(ListboxTest, KeyDownGetsDeleteKeysAsControlCharacters) {
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"\x08", "x"}));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"B"}));
+}
+
+// The copy key copies what the selected row shows: the texts of the columns
+// with some width, tab-separated, the empty check-box cell and the columns
+// not shown left out, a line break as the blank drawn for it.
+TEST_F(ListboxTest, TheCopyKeyCopiesWhatTheSelectedRowShows) {
+  AddSong("One", "1.mp3");
+  AddSong("Two\nlines", "2.mp3");
+  list_->SetListIndex(1);
+  QWidget* view = list_->findChild<QAbstractItemView*>();
+  for (auto [widths, copied] :
+       {std::pair{"7%,93%", "Two lines"}, std::pair{"7%,50%,43%", "Two lines\t2.mp3"}}) {
+    SCOPED_TRACE(widths);
+    list_->SetColumnWidths(widths);
+    QApplication::clipboard()->setText("before");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QApplication::sendEvent(view, &press);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), copied);
+  }
 }
 
 TEST_F(ListboxTest, DoubleClickIsRaisedAlsoBelowTheRows) {

@@ -449,6 +449,23 @@ TEST_F(StreamTest, TemporaryFileOfAWriteUnderWayIsKept) {
   EXPECT_FALSE(held.Exists());
 }
 
+// Only a writer's exclusive lock holds the cleanup off. A leftover that
+// something else holds shared (another copy's cleanup looking at it at the
+// same moment, a backup reading it) still goes: the cleanup takes a shared
+// lock itself, which is also the one lock a file system that carries flock
+// out with byte-range locks (NFS) grants on a file opened only for reading.
+TEST_F(StreamTest, LeftoverHeldSharedIsRemoved) {
+  const FolderItem target = File("List.vorn");
+  const FolderItem left = File(".List.vorn.tmp-1-7");
+  Put(left, "part");
+  const int fd = open(left.Path().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_SH), 0);
+  EXPECT_EQ(platform::AtomicFile::RemoveStale(target.Path()), 1);
+  EXPECT_FALSE(left.Exists());
+  close(fd);
+}
+
 TEST_F(StreamTest, ReadLineAcceptsEveryLineEnd) {
   struct Case {
     std::string bytes;
