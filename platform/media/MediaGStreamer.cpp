@@ -448,13 +448,16 @@ double GstSession::SinkPosition() {
   // While playing steadily (the last two answers moved on), the sink's
   // position runs with the clock: the answer of a moment ago plus the time
   // since, asking the sink afresh a few times a second.
-  // Carried forward, it stops at the end of the stream, which the sink may
-  // have reached before the end's message has been handled here; only the
-  // sink's own answer goes further (a length estimated from the bit rate
-  // can fall short of the real one).
+  // Carried forward, it stays short of the stream's length, which the sink
+  // may have reached before the end's message has been handled here. From
+  // the length on, the sink is asked at every reading: the length learnt at
+  // the start can fall short of what plays (estimated from the bit rate, or
+  // read from the header of the first of two MP3 files joined end to end),
+  // and past it only the sink knows how far the sound has come and where it
+  // stops.
   if (playing_ && running_ && queried_.isValid() && queried_.elapsed() < kPositionRefreshMs) {
     const double carried = lastPosition_ + static_cast<double>(queried_.nsecsElapsed()) / 1e9;
-    return duration_ > 0 ? std::min(carried, std::max(duration_, lastPosition_)) : carried;
+    if (duration_ <= 0 || carried < duration_) return carried;
   }
   // The sound's sink knows what is heard now; a movie without sound asks the
   // whole pipeline.

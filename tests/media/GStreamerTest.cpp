@@ -98,6 +98,7 @@ class GStreamerMedia : public ::testing::Test {
     ASSERT_TRUE(MakeWebm(Path("silent.webm"), 1.0, false));
     // The formats a user expects to open, from the bad and ugly plug-in sets too.
     ASSERT_TRUE(MakeMpegProgramStream(Path("movie.mpg"), 2.0));
+    ASSERT_TRUE(MakeJoinedMp3(Path("joined.mp3"), 1.0, 1.0));
     const std::string tone = "audiotestsrc num-buffers=20 ! audio/x-raw,rate=48000,channels=2 ! audioconvert ! ";
     ASSERT_TRUE(RunPipeline(tone + "lamemp3enc ! filesink location=\"" + Path("tone.mp3") + "\""));
     ASSERT_TRUE(RunPipeline(tone + "avenc_aac ! mp4mux ! filesink location=\"" + Path("tone.m4a") + "\""));
@@ -398,6 +399,61 @@ TEST_F(GStreamerMedia, PlaysAnMpegProgramStreamWithAPositionThatOnlyMovesOn) {
   EXPECT_EQ(backwards, 0);
   EXPECT_FALSE(player.Frame().isNull());
   EXPECT_NEAR(player.Position(), 2.0, 0.1);
+}
+
+// The length read at the start can fall short of what plays: an MPEG program
+// stream's is estimated from its bit rate, and two MP3 files joined end to end
+// carry the first one's header. Past that length the position runs on as
+// smoothly as before it, and at the end it is where the sound stopped.
+TEST_F(GStreamerMedia, ThePositionRunsOnPastALengthThatFellShort) {
+  struct Case {
+    const char* file;
+    double length;
+  };
+  for (const Case& c : {Case{"movie.mpg", 2.0}, Case{"joined.mp3", 2.0}}) {
+    SCOPED_TRACE(c.file);
+    QWidget parent;
+    platform::MoviePlayer player(&parent);
+    player.SetMovie(Open(Path(c.file)));
+    ASSERT_NE(player.GetMovie(), nullptr);
+    const double estimate = player.Duration();
+    ASSERT_LT(estimate, c.length - 0.5) << "the length read at the start is not short";
+    struct Reading {
+      qint64 ms;
+      double position;
+    };
+    std::vector<Reading> readings;
+    QElapsedTimer clock;
+    clock.start();
+    player.Play();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          readings.push_back({clock.elapsed(), player.Position()});
+          return player.StreamEnded();
+        },
+        10000));
+    // Where the sound stopped; an MP3 encoder pads each file a little.
+    const double end = player.Position();
+    EXPECT_NEAR(end, c.length, 0.1);
+    // A still stretch runs from the first to the last reading of a position
+    // that was later left for a further one (the start is left out, and the
+    // rest at the end). The wait for the next reading is not part of it: a
+    // test thread held up by a busy machine reads a moved position when it
+    // comes back and adds nothing, while a position held for 400 ms shows
+    // as a stretch of almost that length however few readings fall in it.
+    qint64 stillest = 0;
+    double highest = 0;
+    for (size_t first = 0, i = 0; i < readings.size(); ++i) {
+      highest = std::max(highest, readings[i].position);
+      if (readings[i].position != readings[first].position) first = i;
+      const bool movesOn = i + 1 < readings.size() && readings[i + 1].position > readings[i].position;
+      if (movesOn && readings[i].position > estimate / 2)
+        stillest = std::max(stillest, readings[i].ms - readings[first].ms);
+    }
+    EXPECT_GT(highest, estimate + 0.3) << "read while playing past the length read at the start";
+    EXPECT_LE(highest, end) << "passed the end";
+    EXPECT_LE(stillest, 100) << "ms the position stood still while playing";
+  }
 }
 
 TEST_F(GStreamerMedia, MoviesShowTheirPictures) {

@@ -161,6 +161,20 @@ bool MakeMpegProgramStream(const std::string& path, double seconds, const std::s
          launch.exitCode() == 0;
 }
 
+bool MakeJoinedMp3(const std::string& path, double first, double second) {
+  const std::string parts[] = {path + ".1", path + ".2"};
+  bool made =
+      RunPipeline(TonePipeline(440, first) + "lamemp3enc ! xingmux ! filesink location=\"" + parts[0] + "\"") &&
+      RunPipeline(TonePipeline(440, second) + "lamemp3enc ! filesink location=\"" + parts[1] + "\"");
+  if (made) {
+    std::ofstream joined(path, std::ios::binary);
+    for (const std::string& part : parts) joined << std::ifstream(part, std::ios::binary).rdbuf();
+    made = joined.good();
+  }
+  for (const std::string& part : parts) std::remove(part.c_str());
+  return made;
+}
+
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 double BandCentre(int32_t band, int32_t bands) { return 40.0 * std::pow(400.0, (band + 0.5) / bands); }

@@ -1,6 +1,6 @@
 #pragma once
 // Media files made by the tests: WAV files written sample by sample, and
-// FLAC, WebM and MPEG files encoded with GStreamer.
+// FLAC, WebM, MPEG and MP3 files encoded with GStreamer.
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +33,10 @@ bool MakeWebm(const std::string& path, double seconds, bool withSound);
 // `soundEncoder` (MPEG-1 layer II by default, lamemp3enc for layer III).
 bool MakeMpegProgramStream(const std::string& path, double seconds, const std::string& soundEncoder = "avenc_mp2",
                            double hz = 440);
+// Two MP3 files of a stereo sine, `first` and `second` seconds long, joined
+// end to end. The first has a Xing header counting its own frames only, so
+// the length read from the joined file is the first one's.
+bool MakeJoinedMp3(const std::string& path, double first, double second);
 void WriteText(const std::string& path, const std::string& text);
 // The frequency at the middle of band `band` of `bands` log bands 40 Hz..16 kHz.
 double BandCentre(int32_t band, int32_t bands = 30);
