@@ -7,7 +7,8 @@
 // side window brought back to the front, the main window's Edit menu acting
 // on the editor's name field, the menu bar's shortcuts from every side
 // window, the alert of a quit that could not save (also after Ctrl+Q pressed
-// twice at once), and the quit when the panel's font is missing.
+// twice at once, and ended by a signal), and the quit when the panel's font
+// is missing.
 
 #include <gtest/gtest.h>
 
@@ -613,9 +614,9 @@ TEST_F(DesktopTest, QuitShowsThatTheOdometerWasNotSavedAndEndsOnceAnswered) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 2000) {
-      ASSERT_EQ(vorn.Process().state(), QProcess::Running) << "ended before the alert was answered";
       ASSERT_TRUE(vorn.VisibleWindows().contains(*alert)) << "the alert went away unanswered";
-      QThread::msleep(100);
+      ASSERT_EQ(vorn.Process().state(), QProcess::Running) << "ended before the alert was answered";
+      ASSERT_FALSE(vorn.Process().waitForFinished(100)) << "ended before the alert was answered";
     }
     if (c.signal) {
       ::kill(pid, c.signal);
