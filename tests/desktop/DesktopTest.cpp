@@ -1,12 +1,14 @@
 // The real player on a real desktop: an X server (Xvfb) with a window manager
-// (openbox), both started here on a display of their own, and the player
-// driven and watched from outside with xdotool, xprop and xwininfo, as a
-// user's clicks and the window manager would. It checks what offscreen tests
-// cannot see: minimising and restoring, the compact round trip, where the
-// first message box appears, a side window brought back to the front, the
-// main window's Edit menu acting on the editor's name field, the menu bar's
-// shortcuts from every side window, the alert of a quit that could not save,
-// and the quit when the panel's font is missing.
+// (openbox), both started here on a display of their own with key repeat
+// switched off (xset), and the player driven and watched from outside with
+// xdotool, xprop and xwininfo, as a user's clicks and the window manager
+// would. It checks what offscreen tests cannot see: minimising and
+// restoring, the compact round trip, where the first message box appears, a
+// side window brought back to the front, the main window's Edit menu acting
+// on the editor's name field, the menu bar's shortcuts from every side
+// window, the alert of a quit that could not save (also after Ctrl+Q pressed
+// twice at once, and ended by a signal), and the quit when the panel's font
+// is missing.
 
 #include <gtest/gtest.h>
 
@@ -250,17 +252,17 @@ QRect SettledGeometry(const QString& id) {
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xset"})
       ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
           << tool << " is missing: tools/install-deps installs it";
     ASSERT_TRUE(logs_.isValid());
     g_desktop = new Desktop;
     // The server picks a free display number and writes it to its output.
-    // No key repeat: a key held a moment too long must not answer the next
-    // dialog. The logs are shown when a test fails.
+    // It keeps its settings when its last client leaves (as the tools below
+    // do, one after the other). The logs are shown when a test fails.
     g_desktop->server.setStandardErrorFile(logs_.filePath("Xvfb.log"));
-    StartOwned(g_desktop->server, "Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                                     "-ardelay", "600000"});
+    StartOwned(g_desktop->server, "Xvfb",
+               {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(WaitFor(
         [] {
           g_desktop->server.waitForReadyRead(100);
@@ -280,6 +282,13 @@ class DesktopTest : public ::testing::Test {
         },
         kStartMs))
         << "Xvfb does not answer";
+    // No key repeat: a key whose release comes late on a busy machine (or is
+    // lost) must not repeat into the next dialog or menu. The server's
+    // -ardelay cannot put repeat off far enough, as it keeps the delay in 16
+    // bits of milliseconds (at most about a minute); switching it off can.
+    XTool("xset", {"r", "off"});
+    ASSERT_TRUE(XTool("xset", {"q"}).contains(QRegularExpression(R"(auto repeat:\s+off)")))
+        << "key repeat is still on";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", g_desktop->display);
     g_desktop->manager.setProcessEnvironment(env);
@@ -567,31 +576,59 @@ TEST_F(DesktopTest, QuitShortcutWorksFromEverySideWindow) {
 
 // An odometer file that could not be read at start is left as it is; the
 // user who quits is told so on screen, and the player ends once the alert
-// is answered.
+// is answered. Ctrl+Q pressed twice at once quits once: the alert stays until
+// it is answered. A termination signal while the alert waits ends the player
+// all the same, as its Ctrl+C does.
 TEST_F(DesktopTest, QuitShowsThatTheOdometerWasNotSavedAndEndsOnceAnswered) {
-  QString odometer;
-  Player vorn(Vorn(), [&](const QString& home) {
-    odometer = home + "/.config/VORN/Mileage.vorn";
-    QDir().mkpath(odometer);  // a folder where the file belongs
-  });
-  // The start's messages: the unreadable odometer, the missing iTunes library.
-  std::optional<QString> main;
-  for (int i = 0; i < 2; ++i) {
-    const auto dialog = vorn.WaitForDialog();
-    ASSERT_TRUE(dialog) << "start message " << i + 1 << " did not appear";
-    main = Inspect(*dialog).transientFor;
-    ASSERT_TRUE(vorn.Dismiss(*dialog));
+  struct Case {
+    const char* what;
+    QStringList keys;
+    int signal;  // sent while the alert waits, instead of an answer; 0 for none
+  };
+  for (const Case& c : {Case{"Ctrl+Q", {"ctrl+q"}, 0}, Case{"Ctrl+Q twice at once", {"ctrl+q", "ctrl+q"}, 0},
+                        Case{"a termination signal while the alert waits", {"ctrl+q"}, SIGTERM}}) {
+    SCOPED_TRACE(c.what);
+    QString odometer;
+    Player vorn(Vorn(), [&](const QString& home) {
+      odometer = home + "/.config/VORN/Mileage.vorn";
+      QDir().mkpath(odometer);  // a folder where the file belongs
+    });
+    // The start's messages: the unreadable odometer, the missing iTunes library.
+    std::optional<QString> main;
+    for (int i = 0; i < 2; ++i) {
+      const auto dialog = vorn.WaitForDialog();
+      ASSERT_TRUE(dialog) << "start message " << i + 1 << " did not appear";
+      main = Inspect(*dialog).transientFor;
+      ASSERT_TRUE(vorn.Dismiss(*dialog));
+    }
+    ASSERT_TRUE(WaitFor([&] { return Inspect(*main).viewable && ActiveWindow() == *main; }, kActionMs));
+    // The presses reach the player together, as they do when its window
+    // thread is busy: it is stopped while they are sent.
+    const auto pid = static_cast<pid_t>(vorn.Process().processId());
+    ::kill(pid, SIGSTOP);
+    XTool("xdotool", QStringList{"key", "--delay", "0"} + c.keys);
+    ::kill(pid, SIGCONT);
+    const auto alert = vorn.WaitForDialog();
+    ASSERT_TRUE(alert) << "no alert on Quit";
+    // It stays on screen, and the player with it, until it is answered.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+      ASSERT_TRUE(vorn.VisibleWindows().contains(*alert)) << "the alert went away unanswered";
+      ASSERT_EQ(vorn.Process().state(), QProcess::Running) << "ended before the alert was answered";
+      ASSERT_FALSE(vorn.Process().waitForFinished(100)) << "ended before the alert was answered";
+    }
+    if (c.signal) {
+      ::kill(pid, c.signal);
+      ASSERT_TRUE(vorn.Process().waitForFinished(kActionMs)) << "still running after the signal";
+    } else {
+      ASSERT_TRUE(vorn.Dismiss(*alert));
+      ASSERT_TRUE(vorn.Process().waitForFinished(5000)) << "still running 5 s after the alert";
+    }
+    EXPECT_EQ(vorn.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(vorn.Process().exitCode(), c.signal ? 128 + c.signal : 0);
+    EXPECT_TRUE(QFileInfo(odometer).isDir()) << "the unreadable odometer was replaced";
   }
-  ASSERT_TRUE(WaitFor([&] { return Inspect(*main).viewable && ActiveWindow() == *main; }, kActionMs));
-  XTool("xdotool", {"key", "ctrl+q"});
-  const auto alert = vorn.WaitForDialog();
-  ASSERT_TRUE(alert) << "no alert on Quit";
-  EXPECT_EQ(vorn.Process().state(), QProcess::Running) << "ended before the alert was answered";
-  ASSERT_TRUE(vorn.Dismiss(*alert));
-  ASSERT_TRUE(vorn.Process().waitForFinished(5000)) << "still running 5 s after the alert";
-  EXPECT_EQ(vorn.Process().exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(vorn.Process().exitCode(), 0);
-  EXPECT_TRUE(QFileInfo(odometer).isDir()) << "the unreadable odometer was replaced";
 }
 
 TEST_F(DesktopTest, MissingPanelFontEndsWithExitCodeZero) {
