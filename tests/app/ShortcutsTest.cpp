@@ -59,16 +59,23 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheirCommandsFromEverySideWindow) {
   }
 }
 
-// A text field with the keyboard keeps the editing keys for itself: Ctrl+Z
-// in the editor's name field undoes the field's own last edit.
-TEST_F(MainWindowTest, ATextFieldKeepsItsOwnEditingKeys) {
+// Opens the playlist editor with its MAKE key and gives it the keyboard.
+ListsWindow* OpenEditor() {
   Window1& main = Window1::Instance();
   ProcessEvents();
   ClickKey(*main.MakeList_Btn());
   ListsWindow* editor = ListsWindow::IfOpen();
-  ASSERT_NE(editor, nullptr);
+  if (!editor) return nullptr;
   editor->activateWindow();
   ProcessEvents();
+  return editor;
+}
+
+// A text field with the keyboard keeps the editing keys for itself: Ctrl+Z
+// in the editor's name field undoes the field's own last edit.
+TEST_F(MainWindowTest, ATextFieldKeepsItsOwnEditingKeys) {
+  ListsWindow* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
   auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(field, nullptr) << "the keyboard is not in the name field";
   QTest::keyClicks(field, "Road Mix");
@@ -85,13 +92,8 @@ TEST_F(MainWindowTest, ATextFieldKeepsItsOwnEditingKeys) {
 // check-box column holds none and the file name's column has no width).
 // Without a selected row the clipboard stays as it was.
 TEST_F(MainWindowTest, AListKeepsItsCopyKey) {
-  Window1& main = Window1::Instance();
-  ProcessEvents();
-  ClickKey(*main.MakeList_Btn());
-  ListsWindow* editor = ListsWindow::IfOpen();
+  ListsWindow* editor = OpenEditor();
   ASSERT_NE(editor, nullptr);
-  editor->activateWindow();
-  ProcessEvents();
   for (platform::Listbox* list : {editor->MasterListbox(), editor->PlayListbox()}) {
     SCOPED_TRACE(list->Name());
     list->DeleteAllRows();
